@@ -1,0 +1,2 @@
+// TODO: options, settings and the main loop.
+int main() { return 0; }

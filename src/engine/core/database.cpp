@@ -1,0 +1,96 @@
+#include "engine/core/database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "engine/core/fault.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+int Bind(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
+  if (const auto* number = std::get_if<int64_t>(&parameter)) return sqlite3_bind_int64(statement, position, *number);
+  const auto text = std::get<std::string_view>(parameter);
+  return sqlite3_bind_text(statement, position, text.empty() ? "" : text.data(), Count(text), SQLITE_STATIC);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+  Database::Row row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_INTEGER || type == SQLITE_NULL) {
+      row.columns.emplace_back(int64_t{sqlite3_column_int64(statement, column)});
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      row.columns.emplace_back(std::string(text ? text : "", sqlite3_column_bytes(statement, column)));
+    }
+  }
+  return row;
+}
+
+}  // namespace
+
+bool Database::Row::IsInt(int column) const { return std::holds_alternative<int64_t>(At(columns, column)); }
+
+int64_t Database::Row::Int(int column) const {
+  if (!IsInt(column)) Fail("column {} holds no integer", column);
+  return std::get<int64_t>(At(columns, column));
+}
+
+const std::string& Database::Row::Text(int column) const {
+  if (IsInt(column)) Fail("column {} holds no text", column);
+  return std::get<std::string>(At(columns, column));
+}
+
+Database::Database(const Path& file) : file_(file) {
+  if (!std::filesystem::exists(file)) WriteFileSafely(file, "", Access::kUserOnly);
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open(file.c_str(), &opened);
+  handle_ = {opened, sqlite3_close};
+  Check(status);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+  int position = 0;
+  for (const Parameter& parameter : parameters) Check(Bind(statement, ++position, parameter));
+
+  std::vector<Row> rows;
+  int status = SQLITE_OK;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+  Check(status);
+  return rows;
+}
+
+void Database::Transaction(const std::function<void()>& body) {
+  RunScript("BEGIN IMMEDIATE");
+  try {
+    body();
+    RunScript("COMMIT");
+  } catch (...) {
+    sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(handle_.get()); }
+
+int Database::ChangedRows() const { return sqlite3_changes(handle_.get()); }
+
+void Database::Check(int status) const {
+  if (status == SQLITE_OK || status == SQLITE_DONE) return;
+  const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(handle_.get()));
+  if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) throw DamagedDatabase(message);
+  throw Fault(message);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// A small SQLite wrapper. Values reach a statement only as bound parameters; every failure is a Fault.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/fault.h"
+#include "engine/core/files.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// The file is not a database, or is a broken one.
+class DamagedDatabase : public Fault {
+ public:
+  using Fault::Fault;
+};
+
+class Database {
+ public:
+  using Parameter = std::variant<int64_t, std::string_view>;
+
+  struct Row {
+    std::vector<std::variant<int64_t, std::string>> columns;
+
+    bool IsInt(int column) const;
+    int64_t Int(int column) const;
+    const std::string& Text(int column) const;
+  };
+
+  // Creates the file if need be, for the user alone. Each committed change is on the disk.
+  explicit Database(const Path& file);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Runs statements that take no parameters, such as a schema.
+  void RunScript(const char* sql);
+  // Runs one statement and gives its rows.
+  std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+  // All or nothing: whatever `body` throws undoes its changes and goes on to the caller.
+  void Transaction(const std::function<void()>& body);
+  int64_t LastInsertedId() const;
+  int ChangedRows() const;
+
+ private:
+  void Check(int status) const;
+
+  Path file_;
+  std::shared_ptr<sqlite3> handle_;
+};
+
+}  // namespace engine

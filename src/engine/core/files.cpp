@@ -1,0 +1,113 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+ public:
+  Descriptor(const Path& path, int flags, mode_t mode = 0) : number_(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  std::optional<std::string> ReadAll() const {
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    while (number_ >= 0) {
+      const ssize_t count = read(number_, block.data(), block.size());
+      if (count == 0) return bytes;
+      if (count > 0) bytes.append(block.data(), static_cast<size_t>(count));
+      if (count < 0 && errno != EINTR) break;
+    }
+    return std::nullopt;
+  }
+
+  bool WriteAll(std::string_view bytes) const {
+    while (number_ >= 0 && !bytes.empty()) {
+      const ssize_t count = write(number_, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return number_ >= 0;
+  }
+
+  bool Sync() const { return fsync(number_) == 0; }
+
+ private:
+  int number_;
+};
+
+std::string LastError() { return std::generic_category().message(errno); }
+
+}  // namespace
+
+std::optional<std::string> TryReadFile(const Path& path) { return Descriptor(path, O_RDONLY).ReadAll(); }
+
+std::string ReadFile(const Path& path) {
+  auto bytes = TryReadFile(path);
+  if (!bytes) Fail("cannot read {}: {}", path.string(), LastError());
+  return std::move(*bytes);
+}
+
+void WriteFileSafely(const Path& path, std::string_view bytes, Access access) {
+  const Path folder = fs::absolute(path).parent_path();
+  const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  fs::remove(temporary, ignored);
+
+  const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == Access::kUserOnly ? 0600 : 0644);
+  if (!file.WriteAll(bytes) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string reason = LastError();
+    fs::remove(temporary, ignored);
+    Fail("cannot write {}: {}", path.string(), reason);
+  }
+  // The new name is on the disk only when the folder is.
+  Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void SetAside(const Path& path) {
+  std::error_code error;
+  fs::rename(path, path.string() + ".unreadable", error);
+  if (error) Log::Warning("cannot set {} aside: {}", path.string(), error.message());
+}
+
+bool IsPlainFileName(std::string_view name) {
+  constexpr size_t kLongest = 200;
+  const auto plain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-';
+  };
+  return !name.empty() && name.size() <= kLongest && name.front() != '.' && std::ranges::all_of(name, plain);
+}
+
+Path PackageFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "quelvane"; }
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = fs::temp_directory_path() / "quelvane-XXXXXX";
+  if (!mkdtemp(pattern.data())) Fail("cannot make {}: {}", pattern, LastError());
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace engine

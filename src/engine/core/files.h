@@ -1,0 +1,46 @@
+// Whole files, read and safely written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using Path = std::filesystem::path;
+
+// A file that cannot be read is a fault that names it.
+std::string ReadFile(const Path& path);
+std::optional<std::string> TryReadFile(const Path& path);
+
+enum class Access { kEveryone, kUserOnly };
+
+// Makes the folders, writes a temporary file, syncs it and renames it: whatever happens, the file is whole, old or new.
+// A failure is a fault that names the file.
+void WriteFileSafely(const Path& path, std::string_view bytes, Access access = Access::kEveryone);
+
+// Renames a damaged file to NAME.unreadable, so that it neither stops the next start nor is lost.
+void SetAside(const Path& path);
+
+// True for a name that stays inside the folder it is joined to: letters, digits and "._-" only, with no leading dot.
+bool IsPlainFileName(std::string_view name);
+
+// Where the build or the installation put the assets: ../share/quelvane from the running program.
+Path PackageFolder();
+
+// A fresh folder that is removed, with all that is in it, when this goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const Path& path() const { return path_; }
+
+ private:
+  Path path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// The device's own saves: a key-value store of texts and integers, durable at each change, and a folder for files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/files.h"
+
+namespace engine {
+
+class LocalStore {
+ public:
+  // A damaged store is set aside and a new one begun. Until it is opened, the store lives in memory.
+  static void Open(const Path& folder);
+  static void Close();
+  static const Path& Folder();
+
+  static bool Has(std::string_view key);
+  // A key holds one kind of value: reading it as the other kind gives the fallback.
+  static std::string GetText(std::string_view key, std::string_view fallback = "");
+  static int GetInt(std::string_view key, int fallback = 0);
+
+  // A change that the disk refuses is logged and holds for this run; what was saved before stays saved.
+  static void SetText(std::string_view key, std::string_view value);
+  static void SetInt(std::string_view key, int value);
+  static void Remove(std::string_view key);
+  static void RemoveAll();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Everyday work on UTF-8 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Keeps empty pieces: "a;;b" has three, and "" has one.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
+std::string_view Trim(std::string_view text);
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// Puts values in the places marked {0}, {1}, ... of a text that came from content.
+std::string FillPlaces(std::string_view pattern, const std::vector<std::string>& values);
+
+// A malformed byte decodes as U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+}  // namespace engine
