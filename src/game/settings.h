@@ -2,9 +2,8 @@
 #pragma once
 
 #include <map>
-#include <string>
-#include <vector>
 
+#include "engine/core/files.h"
 #include "game/common.h"
 #include "game/data/fields.h"
 
@@ -52,6 +51,8 @@ struct PageSettings {
 };
 
 struct Settings {
+  static constexpr int kOfflineKeyLength = 32;
+
   UpdateSettings update;
   ServerSettings server;
   AdSettings ads;
@@ -63,9 +64,9 @@ struct Settings {
   // The settings in force. The program fills them in before the first scene loads.
   static Settings& Current();
 
-  // An entry that is left out keeps its default. Throws, naming the entry, on one that is unknown or unusable.
+  // An entry that is left out keeps its default. One that is unknown or unusable is a fault that names it.
   static Settings Parse(std::string_view json);
-  static Settings Load(const std::string& path);
+  static Settings Load(const Path& file);
 
   // Points every server address that is still empty at `base_url`.
   void FillEmptyAddresses(const std::string& base_url);

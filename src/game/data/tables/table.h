@@ -5,7 +5,7 @@ namespace game {
 
 class Table {
  public:
-  // Throws at the first table that cannot be loaded, leaving the later ones empty.
+  // The first table that cannot be loaded is a fault that names it, and the later ones stay empty.
   static void Init();
   static void Clear();
 };

@@ -1,20 +1,15 @@
 // The one shape of all configuration tables: rows in file order, found by an integer key.
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "game/common.h"
 #include "game/data/fields.h"
 
 namespace game {
 
-[[noreturn]] void ThrowMissingRow(std::string_view table, int key);
-
 // Rows never move or change once loaded, so a pointer to one is good for the whole run.
-template <typename Record, auto Key = &Record::Id>
+template <class Record, auto Key = &Record::Id>
 class TableOf {
  public:
   using Row = Record;
@@ -29,14 +24,18 @@ class TableOf {
 
   static const Record& Get(int id) {
     const Record* row = Find(id);
-    if (row == nullptr) ThrowMissingRow(Record::kTable, id);
+    if (row == nullptr) Fail("the {} table has no row {}", Record::kTable, id);
     return *row;
   }
 
-  // Loads the table's text asset; throws when it is missing or unusable.
-  static void Init();
-  // The same from the text itself, {"ls": [row, ...]}.
-  static void Load(std::string_view json);
+  // Replaces the rows. A key that comes twice is a fault, and only the rows before it can be found.
+  static void Fill(std::vector<Record> rows) {
+    Clear();
+    list = std::move(rows);
+    for (const Record& row : list) {
+      if (!dic.emplace(row.*Key, &row).second) Fail("two rows have the key {}", row.*Key);
+    }
+  }
 
   static void Clear() {
     dic.clear();

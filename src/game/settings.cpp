@@ -1,0 +1,70 @@
+#include "game/settings.h"
+
+#include "engine/core/strings.h"
+#include "game/data/json_core.h"
+
+namespace game {
+namespace {
+
+// Blanks rather than drops them, so that a parse error names the right line.
+std::string BlankCommentLines(std::string_view text) {
+  std::string json;
+  for (const std::string& line : Split(text, "\n")) {
+    if (!Trim(line).starts_with("//")) json += line;
+    json += '\n';
+  }
+  return json;
+}
+
+// Paths are joined to a base address with their own slash.
+void NormaliseAddress(std::string_view entry, std::string& url) {
+  if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+    Fail("{}: must start with http:// or https://", entry);
+  }
+  while (url.ends_with('/')) url.pop_back();
+}
+
+bool IsUsableKey(const std::string& key) {
+  const bool ascii = std::all_of(key.begin(), key.end(), [](unsigned char c) { return c < 0x80; });
+  return ascii && Count(key) == Settings::kOfflineKeyLength;
+}
+
+}  // namespace
+
+Settings& Settings::Current() {
+  static Settings current;
+  return current;
+}
+
+Settings Settings::Parse(std::string_view json) {
+  Settings settings;
+  JsonCore::Read(Json::Parse(BlankCommentLines(json)), settings, JsonCore::Rule::kExact);
+  NormaliseAddress("update: server_url", settings.update.server_url);
+  NormaliseAddress("server: test_url", settings.server.test_url);
+  NormaliseAddress("server: production_url", settings.server.production_url);
+  if (!settings.offline_save_key.empty() && !IsUsableKey(settings.offline_save_key)) {
+    Fail("offline_save_key: must be {} ASCII characters", kOfflineKeyLength);
+  }
+  return settings;
+}
+
+Settings Settings::Load(const Path& file) {
+  const std::string text = ReadFile(file);
+  try {
+    return Parse(text);
+  } catch (const Fault& fault) {
+    Fail("{}: {}", file.string(), fault.what());
+  }
+}
+
+void Settings::FillEmptyAddresses(const std::string& base_url) {
+  for (std::string* url : {&update.server_url, &server.test_url, &server.production_url}) {
+    if (url->empty()) *url = base_url;
+  }
+}
+
+bool Settings::HasEmptyAddress() const {
+  return update.server_url.empty() || server.test_url.empty() || server.production_url.empty();
+}
+
+}  // namespace game
