@@ -1,0 +1,31 @@
+// Draws a model, or one part of it, in flat-shaded light and with a blob shadow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+struct ModelData;
+
+// A skinned part bends with the nodes that carry its joints' names, found below this node's parent.
+class MeshRenderer : public Renderer {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void AddTo(DrawList& list, const Color& tint) override;
+  std::string_view PlainShader() const override { return shader::kLit; }
+  float AnimationRow() const;
+  std::shared_ptr<const Mesh> Bend();
+
+  Asset<ModelData> model_;
+  int part_ = -1;  // None is the whole model, at rest.
+  float shadow_ = 0;
+  std::vector<Ref<Node>> joints_;
+  std::shared_ptr<Mesh> bent_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Pixels in memory, and their PNG form.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Texture {
+  static constexpr std::string_view kKind = "textures";
+  static Asset<Texture> Decode(const AssetFile& file);
+
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // Four bytes a pixel, the top row first.
+
+  Color Pixel(int x, int y) const;
+  std::string EncodePng() const;
+  // Throws when the file cannot be written.
+  void SavePng(const std::filesystem::path& path) const;
+};
+
+}  // namespace engine
