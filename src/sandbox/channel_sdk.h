@@ -1,0 +1,49 @@
+// The stand-in for the channel SDK: two local accounts, and a pay sheet on which nothing is charged.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/platform/host_bridge.h"
+#include "engine/scene/node.h"
+
+namespace sandbox {
+
+class ChannelSdk : public engine::HostActivity {
+ public:
+  struct RecordedCall {
+    std::string method;
+    std::vector<engine::HostValue> arguments;
+  };
+
+  // Payments go to the game server at `server_address`.
+  ChannelSdk(const engine::Path& data_dir, std::string server_address);
+
+  engine::HostValue Call(std::string_view method, const std::vector<engine::HostValue>& arguments) override;
+
+  // The channel token of the current local account.
+  const std::string& Token() const { return tokens_.at(current_); }
+
+  // For tests.
+  bool ready = true;
+  std::optional<std::string> next_login_result;  // "cancel" or "fail", in place of the next login.
+  bool record_calls = false;
+  std::vector<RecordedCall> calls;
+
+ private:
+  void Load();
+  void Save() const;
+  void LogIn();
+  void ShowPaySheet(const std::vector<engine::HostValue>& arguments);
+  void Pay(const std::string& order_id, const std::string& product);
+
+  engine::Path file_;
+  std::string server_address_;
+  std::vector<std::string> tokens_;
+  size_t current_ = 0;
+  engine::Ref<engine::Node> sheet_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,46 @@
+// Local stand-ins for all the outside parties, so that the game runs with no account, no money and no network.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/files.h"
+#include "sandbox/ad_sdk.h"
+#include "sandbox/channel_sdk.h"
+#include "sandbox/server/server.h"
+
+namespace sandbox {
+
+struct SandboxOptions {
+  engine::Path data_dir;
+  // The game server that another process runs. When empty, the sandbox runs its own.
+  std::string server_address;
+  // For tests and playtests: the network runs in lock-step with the server, and requests and SDK calls are recorded.
+  bool lock_step = false;
+};
+
+// Installs its channel SDK and ad SDK in the engine. Make it after AssetStore::Open: its server reads the tables.
+class Sandbox {
+ public:
+  explicit Sandbox(const SandboxOptions& options);
+  ~Sandbox();
+
+  const std::string& Address() const { return address_; }
+  // A fault when it runs no server of its own.
+  Server& server();
+  ChannelSdk& channel() { return channel_; }
+  AdSdk& ads() { return ads_; }
+  // The server's account for the channel's current local account. It is created if need be.
+  AccountId CurrentAccount() { return server().AccountOf(channel_.Token()); }
+
+ private:
+  std::unique_ptr<Server> server_;
+  std::string address_;
+  ChannelSdk channel_;
+  AdSdk ads_;
+};
+
+// A server over the package that AssetStore has open.
+ServerOptions PackagedServerOptions(const engine::Path& data_dir);
+
+}  // namespace sandbox
