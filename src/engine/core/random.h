@@ -32,7 +32,7 @@ class Random {
   static double Fraction() { return source_.Fraction(); }
 
  private:
-  static inline RandomSource source_;
+  static inline RandomSource source_{1};
 };
 
 }  // namespace engine
