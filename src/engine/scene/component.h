@@ -44,6 +44,8 @@ class Component : public Tracked {
  private:
   friend class Node;
   friend class Stage;
+  friend class TreeCopier;
+  friend class TreeReader;
 
   enum Step : uint8_t { kFixedStep, kFrameStep, kAnimateStep, kLayoutStep, kStepCount };
 

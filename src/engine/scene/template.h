@@ -34,12 +34,12 @@ class Template {
   explicit Template(const Json& tree);
 
   // A live copy with the authored local pose: at the top of the scene when it has no parent.
-  Node& Spawn(Node* parent = nullptr) const { return root_->Clone(parent); }
+  Node& Spawn(Node* parent = nullptr) const { return Root().Clone(parent); }
   // The authored tree. It is in no scene and none of its callbacks ever runs.
-  const Node& Root() const { return *root_; }
+  const Node& Root() const { return holder_->Child(0); }
 
  private:
-  std::unique_ptr<Node> root_;
+  std::unique_ptr<Node> holder_;
 };
 
 }  // namespace engine
