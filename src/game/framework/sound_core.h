@@ -1,10 +1,6 @@
 // Sounds and music by key (SoundEnum). A key without a row or a clip is silent.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "game/common.h"
 #include "game/framework/sound_enum.h"
 
@@ -18,14 +14,14 @@ class ClipBase {
   ClipBase(std::string clip_key, bool loops) : key(std::move(clip_key)), is_loop(loops) {}
 
   // Loaded on first use and kept for the run; empty when there is no such asset.
-  const std::shared_ptr<const AudioClip>& clip();
+  const Asset<AudioClip>& clip();
 
   std::string key;
   bool is_loop;
   AudioBase* audio = nullptr;  // The source that last played this key, until it goes back to the pool.
 
  private:
-  std::shared_ptr<const AudioClip> clip_;
+  Asset<AudioClip> clip_;
   bool load_tried_ = false;
 };
 

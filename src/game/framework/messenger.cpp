@@ -1,0 +1,7 @@
+#include "game/framework/messenger.h"
+
+namespace game {
+
+template class Messenger<>;
+
+}  // namespace game

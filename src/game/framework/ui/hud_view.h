@@ -1,0 +1,29 @@
+// The catalogue of panels (startup/panel_catalogue.cpp), and the calls from the framework into the lobby.
+#pragma once
+
+#include "game/common.h"
+
+namespace game {
+
+class HitTextPanel;
+
+class HudView {
+ public:
+  static inline Ref<HitTextPanel> hitTextPanel;
+
+  static void InitHud();
+};
+
+class MToHBridge {
+ public:
+  static void HudViewInit() { HudView::InitHud(); }
+  // Any type but 0 shows on top.
+  static void HudCoreShow(std::string_view name, int openType);
+  static void HudCoreClose(std::string_view name);
+  // Goes to the main menu's page.
+  static void TopUIOnClickFight(bool hasSound);
+  // Queues an achievement for the banner.
+  static void TaskShow(int index);
+};
+
+}  // namespace game
