@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class AudioClip;
+class AudioSource;
 class Button;
 class Canvas;
 class Component;

@@ -1,4 +1,4 @@
-// Components that localise a widget from its template: "LanguageTextComp": {"langeKey": 191}.
+// Components that localise a widget from its template: "Localized": 191 for a text, "LocalizedImage": 19 for a picture.
 #pragma once
 
 #include "game/common.h"

@@ -1,0 +1,9 @@
+#include "game/lobby/services/achievement_manager.h"
+
+namespace game {
+
+void AcheivementManager::Init() {
+  // TODO: register the achievements.
+}
+
+}  // namespace game

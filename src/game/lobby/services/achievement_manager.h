@@ -1,0 +1,13 @@
+// Keeps track of the achievements.
+#pragma once
+
+#include "game/common.h"
+
+namespace game {
+
+class AcheivementManager {
+ public:
+  static void Init();
+};
+
+}  // namespace game

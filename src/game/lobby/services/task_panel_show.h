@@ -1,0 +1,16 @@
+// The banner that announces achievements, one after another.
+#pragma once
+
+#include "game/common.h"
+#include "game/framework/ui/hud_base.h"
+
+namespace game {
+
+class TaskPanelShow : public HudBase {
+ public:
+  void TaskShow();
+
+  std::vector<int> m_Index;
+};
+
+}  // namespace game

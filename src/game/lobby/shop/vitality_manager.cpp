@@ -1,0 +1,13 @@
+#include "game/lobby/shop/vitality_manager.h"
+
+#include "game/online/server_models.h"
+
+namespace game {
+
+void VitalityManager::InitVitality() {
+  // TODO: read the energy rules and catch up on the time away.
+}
+
+int VitalityManager::CurVit() { return ServerUserData::Hp; }
+
+}  // namespace game

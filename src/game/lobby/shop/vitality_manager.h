@@ -1,0 +1,14 @@
+// The energy that battles cost and that time gives back.
+#pragma once
+
+#include "game/common.h"
+
+namespace game {
+
+class VitalityManager {
+ public:
+  static void InitVitality();
+  static int CurVit();
+};
+
+}  // namespace game
