@@ -81,7 +81,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* object) : object_(object), life_(object ? object->life() : Life()) {}
+  Ref(T* object) : object_(object), life_(object ? object->Tracked::life() : Life()) {}
   template <class U>
   requires std::same_as<U, T> || std::convertible_to<U*, T*> Ref(U& object) : Ref(static_cast<T*>(&object)) {}
   template <class U>
