@@ -40,6 +40,8 @@ class Build {
   // Visits JSON documents with their styles applied. A file holds one, keyed by its stem, or an array of them, each
   // keyed by its "name".
   void ForEachDocument(std::string_view folder, const std::function<void(const std::string& key, const Json&)>& visit);
+  // Does work on behalf of a source in the same way.
+  void Attempt(const std::string& source, const std::function<void()>& work);
 
   // A second asset of one kind and key is a fault.
   void Emit(std::string_view kind, std::string_view key, std::string_view extension, std::string bytes);

@@ -2,7 +2,7 @@
 // docs/content.md describes "use", "with", "defaults", "slot", "repeat" and "each".
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/json.h"
@@ -11,12 +11,15 @@ namespace content {
 
 class Styles {
  public:
+  Styles();
+
   // A second style of one name is a fault.
   void Add(const std::string& name, const engine::Json& style);
   engine::Json Apply(const engine::Json& document) const;
 
  private:
-  std::map<std::string, engine::Json> styles_;
+  struct Library;
+  std::shared_ptr<Library> library_;
 };
 
 }  // namespace content

@@ -22,6 +22,10 @@ enum class CatalogueCheck { kFailed, kUpToDate, kUpdateAvailable };
 
 class AssetStore {
  public:
+  // Inside a package: the files that ship with it, and those that its update server hands out.
+  static constexpr std::string_view kShippedFolder = "InitBundleCaching";
+  static constexpr std::string_view kUpdateFolder = "update";
+
   using LocationHook = std::function<std::string(const AssetLocation&)>;
 
   // Reads the package's catalogue. With no cache, the files of the download groups are read from the package too.

@@ -55,6 +55,23 @@ class Descriptor {
 
 std::string LastError() { return std::generic_category().message(errno); }
 
+void Replace(const Path& path, std::string_view bytes, Access access, bool durably) {
+  const Path folder = fs::absolute(path).parent_path();
+  const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  fs::remove(temporary, ignored);
+
+  const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == Access::kUserOnly ? 0600 : 0644);
+  if (!file.WriteAll(bytes) || (durably && !file.Sync()) || rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string reason = LastError();
+    fs::remove(temporary, ignored);
+    Fail("cannot write {}: {}", path.string(), reason);
+  }
+  // The new name is on the disk only when the folder is.
+  if (durably) Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
 }  // namespace
 
 std::optional<std::string> TryReadFile(const Path& path) { return Descriptor(path, O_RDONLY).ReadAll(); }
@@ -65,22 +82,9 @@ std::string ReadFile(const Path& path) {
   return std::move(*bytes);
 }
 
-void WriteFileSafely(const Path& path, std::string_view bytes, Access access) {
-  const Path folder = fs::absolute(path).parent_path();
-  const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
-  fs::remove(temporary, ignored);
+void WriteFileSafely(const Path& path, std::string_view bytes, Access access) { Replace(path, bytes, access, true); }
 
-  const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL, access == Access::kUserOnly ? 0600 : 0644);
-  if (!file.WriteAll(bytes) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = LastError();
-    fs::remove(temporary, ignored);
-    Fail("cannot write {}: {}", path.string(), reason);
-  }
-  // The new name is on the disk only when the folder is.
-  Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
-}
+void WriteFile(const Path& path, std::string_view bytes) { Replace(path, bytes, Access::kEveryone, false); }
 
 void SetAside(const Path& path) {
   std::error_code error;

@@ -20,6 +20,9 @@ enum class Access { kEveryone, kUserOnly };
 // A failure is a fault that names the file.
 void WriteFileSafely(const Path& path, std::string_view bytes, Access access = Access::kEveryone);
 
+// The same without the wait for the disk, for files that can be made or fetched again.
+void WriteFile(const Path& path, std::string_view bytes);
+
 // Renames a damaged file to NAME.unreadable, so that it neither stops the next start nor is lost.
 void SetAside(const Path& path);
 

@@ -1,0 +1,11 @@
+// Tests a built package: every asset can be read, and the tables keep their rules.
+#pragma once
+
+#include "engine/core/files.h"
+
+namespace content {
+
+// Logs an error for each thing that is wrong.
+void CheckPackage(const engine::Path& package);
+
+}  // namespace content
