@@ -70,6 +70,7 @@ class Tracked {
 // An owner for a batch of tweens, timers, routines and listeners that are to end together.
 class Scope : public Tracked {
  public:
+  Scope() = default;
   void Cancel() { RenewLife(); }
 };
 
