@@ -2,7 +2,7 @@
 
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/player/player_ctrl.h"
-#include "game/battle/roguelike/level_smoething.h"
+#include "game/battle/roguelike/level_state.h"
 #include "game/battle/roguelike/skill_core.h"
 #include "game/data/profile/store_keys.h"
 #include "game/data/profile/stored_record.h"

@@ -4,7 +4,7 @@
 #include "game/battle/enemies/enemy_death_data.h"
 #include "game/battle/player/player_data.h"
 #include "game/battle/roguelike/cards/rogue_manager.h"
-#include "game/battle/roguelike/level_smoething.h"
+#include "game/battle/roguelike/level_state.h"
 #include "game/data/profile/load_data_control.h"
 #include "game/data/profile/stored_record.h"
 #include "game/framework/config.h"
@@ -12,7 +12,7 @@
 #include "game/framework/msger.h"
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/hud_tag.h"
-#include "game/lobby/services/acheivement_manager.h"
+#include "game/lobby/services/achievement_manager.h"
 #include "game/lobby/services/character_word.h"
 #include "game/online/my_server_data.h"
 
