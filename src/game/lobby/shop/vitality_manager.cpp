@@ -1,5 +1,6 @@
 #include "game/lobby/shop/vitality_manager.h"
 
+#include "game/online/my_server_data.h"
 #include "game/online/server_models.h"
 
 namespace game {
@@ -9,5 +10,9 @@ void VitalityManager::InitVitality() {
 }
 
 int VitalityManager::CurVit() { return ServerUserData::Hp; }
+
+void VitalityManager::SetCurVit(int energy) {
+  if (energy != CurVit()) MyServerData::instance().SetServerUserHp(energy - CurVit());
+}
 
 }  // namespace game

@@ -9,6 +9,8 @@ class VitalityManager {
  public:
   static void InitVitality();
   static int CurVit();
+  // Sends the difference; it reads as before until the server has answered.
+  static void SetCurVit(int energy);
 };
 
 }  // namespace game
