@@ -11,6 +11,8 @@ class BattleUtil {
  public:
   // Rebuilds PlayerData::EnemyTagetList, nearest first.
   static void Update();
+  // By the distance that each enemy has noted for itself.
+  static void QuickSortEnemyDis(std::vector<Ref<EnemyObj>>& enemies);
 };
 
 class AutoAim {
