@@ -57,7 +57,6 @@ class EnemyBallLaserBullet : public EnemyBullet {
  public:
   void Bind() override;
   void Idle() override;
-  void Exit() override;
   void Update() override;
 
  private:

@@ -34,8 +34,6 @@ class EnemyManager {
   static void AddEnemy(EnemyObj& enemy) { enemieslist.push_back(&enemy); }
   static void RemoveEnemy(EnemyObj& enemy) { std::erase(enemieslist, &enemy); }
 
-  static float GetBossSize();
-  static float GetBossMulti();
   // How far above its feet a marker on the screen aims, by the enemy's template number.
   static constexpr float centerOffsetY(int kind) { return kind < 5 ? 0 : 0.5f; }
 

@@ -137,7 +137,8 @@ class EnemyObj : public BaseObj {
   // Runs the slow, the burn and the hit sound's cool-down, ten times a second.
   void Tick();
   void AttachBossFx();
-  static bool BattleRuns();
+  // Fills the HUD's bar for the player-like boss; 0 hides it.
+  static void ShowBossLife(float share);
 
   float m_ReduceTime = 1;
   int BossRim = 0;

@@ -17,14 +17,11 @@ class BossEnemyCore {
   static inline int bcount = 0;
 
   static void AddBossEnemy(EnemyObj& obj);
-  // After every change of a boss's life: takes a dead one off the list.
+  // After every change of a boss's life: takes a dead one off the list, and announces the end of the last.
   static void SetBossInfo(EnemyObj& obj);
   // For a boss that leaves the field alive.
   static void Forget(EnemyObj& obj);
   static void Clear();
-
- private:
-  static void ShowBoss(bool isshow);
 };
 
 class BOSSloopFx {

@@ -6,7 +6,6 @@
 
 namespace game {
 
-class EnemyLaserBullet;
 class EnemyObj;
 class WeaponObj;
 class playcontarl;
@@ -30,7 +29,6 @@ class PlayerCtrl {
   // How often an offer presets its watch-a-video toggle: 0 never, -1 always, n at every n-th opening.
   static inline int isChosen = 0;
   static inline std::vector<const Basic*> m_PassLevel;
-  static inline std::vector<Ref<EnemyLaserBullet>> laserblist;
 
   static inline Ref<Node> m_RightHand;
   static inline Ref<Node> m_MN;                     // The origin of the spatial index; it follows the player.

@@ -3,6 +3,7 @@
 namespace game {
 
 void AcheivementManager::Init() {
+  void AcheivementManager::CheckKillAche() {}
   // TODO: register the achievements.
 }
 

@@ -8,6 +8,7 @@ namespace game {
 class AcheivementManager {
  public:
   static void Init();
+  static void CheckKillAche();
 };
 
 }  // namespace game
