@@ -1,5 +1,6 @@
 #include "content/check.h"
 
+#include "content/table_rules/table_check.h"
 #include "engine/assets/asset_store.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/scenes.h"
@@ -14,11 +15,18 @@ void LoadEvery() {
   for (const std::string& key : Assets::Keys(T::kKind)) Assets::Load<T>(key);
 }
 
+// From the sources, so that a problem names the file to mend.
+void CheckTables(const Path& sources) {
+  const auto has_asset = [](std::string_view kind, const std::string& key) { return Assets::Exists(kind, key); };
+  for (const std::string& problem : TableCheck::Run(TableCheck::ReadFiles(sources), has_asset)) Log::Error("{}", problem);
+}
+
 }  // namespace
 
-void CheckPackage(const Path& package) {
+void CheckPackage(const Path& sources, const Path& package) {
   const Engine engine;
   AssetStore::Open(package);
+  CheckTables(sources);
   LoadEvery<Template>();
   LoadEvery<Scene>();
 }

@@ -6,6 +6,6 @@
 namespace content {
 
 // Logs an error for each thing that is wrong.
-void CheckPackage(const engine::Path& package);
+void CheckPackage(const engine::Path& sources, const engine::Path& package);
 
 }  // namespace content

@@ -11,17 +11,17 @@ int main(int argc, char** argv) {
   program.fallthrough();
   engine::Path sources = "content";
   engine::Path package = engine::PackageFolder();
+  program.add_option("--content", sources, "The folder of the content")->capture_default_str();
   program.add_option("--assets", package, "The folder of the built assets")->capture_default_str();
 
   auto* build_command = program.add_subcommand("build", "Turn the content into assets");
-  build_command->add_option("--content", sources, "The folder of the content")->capture_default_str();
   build_command->callback([&] {
     content::Build build(sources);
     content::RunBuilders(build);
     content::WritePackage(build, package);
   });
 
-  program.add_subcommand("check", "Check the built assets")->callback([&] { content::CheckPackage(package); });
+  program.add_subcommand("check", "Check the built assets")->callback([&] { content::CheckPackage(sources, package); });
 
   return program.Run(argc, argv, [] { return engine::Log::ErrorCount() == 0 ? 0 : 1; });
 }

@@ -114,7 +114,10 @@ void CheckSignIn(TableCheck& check) {
   check.Dense<DailyTable>(kSignInDays, kSignInDays);
   check.EachRow<DailyTable>([](const Daily& day, const RowCheck& row) {
     row.Within("Taype2", day.Taype2, 1, 2);
-    if (day.Id != 2 && day.Id != kSignInDays) return row.Within("Taype", day.Taype, 1, kSlotPermitReward);
+    if (day.Id != 2 && day.Id != kSignInDays) {
+ row.Within("Taype", day.Taype, 1, kSlotPermitReward);
+ return;
+}
     row.Is("Taype", day.Taype, day.Id == 2 ? kFixedWeaponReward : kRandomWeaponReward);
     row.Names<LanguageTable>("LanguageID1", day.LanguageID1);
   });

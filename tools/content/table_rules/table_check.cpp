@@ -49,6 +49,7 @@ void TableCheck::Load(const Files& files) {
   for (const auto& [name, text] : files) {
     if (name != FileOf(Record::kTable) && !name.starts_with(folder)) continue;
     found = true;
+    loaded_files_.insert(name);
     const auto json = Json::TryParse(text);
     if (!json || !json->IsArray()) {
       Note(fmt::format("{}: must be a JSON array of rows", name));
@@ -82,9 +83,20 @@ void TableCheck::Load(const Files& files) {
   OneTable::Fill(std::move(rows));
 }
 
+TableCheck::Files TableCheck::ReadFiles(const Path& content) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "tables")) {
+    if (entry.is_regular_file()) files[entry.path().lexically_relative(content).generic_string()] = ReadFile(entry.path());
+  }
+  return files;
+}
+
 std::vector<std::string> TableCheck::Run(const Files& files, AssetTest has_asset) {
   TableCheck check(std::move(has_asset));
   AllTables::ForEach([&](auto table) { check.Load<decltype(table)>(files); });
+  for (const auto& [name, text] : files) {
+    if (!check.loaded_files_.contains(name)) check.Note(fmt::format("{}: belongs to no table", name));
+  }
   for (const auto rules : {CheckWeapons, CheckEnemies, CheckLevels, CheckCards, CheckEffects, CheckLoot,
                            CheckProgression, CheckShop, CheckTexts}) {
     rules(check);

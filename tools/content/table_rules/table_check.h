@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "game/common.h"
 
 namespace content {
@@ -55,6 +57,7 @@ class TableCheck {
   // Each file's text by its name from the content folder: "tables/Weapon.json", "tables/Language/shop.json".
   using Files = std::map<std::string, std::string>;
 
+  static Files ReadFiles(const Path& content);
   // Fills the game's tables from the files, and returns a line for each problem.
   static std::vector<std::string> Run(const Files& files, AssetTest has_asset);
 
@@ -104,6 +107,7 @@ class TableCheck {
 
   AssetTest has_asset_;
   std::map<std::pair<std::string_view, int>, std::string> file_of_row_;
+  std::set<std::string> loaded_files_;
   std::vector<std::string> problems_;
 };
 

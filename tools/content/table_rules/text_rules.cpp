@@ -28,7 +28,7 @@ void InBothLanguages(const Language& text, const Rule& rule) {
 void CheckLanguage(TableCheck& check) {
   check.EachRow<LanguageTable>([](const Language& text, const RowCheck& row) {
     InBothLanguages(text, [&](const char* field, const std::string& cell) { row.Expect(field, !cell.empty(), "is empty"); });
-    row.Expect("English", Occurrences(text.English, "$") == Occurrences(text.Chinese, "$") || text.English == "$",
+    row.Expect("English", Occurrences(text.English, "$") == Occurrences(text.Chinese, "$"),
                "needs as many \"$\" as Chinese has");
   });
   for (const Placeholders& wanted : kPlaceholders) {
