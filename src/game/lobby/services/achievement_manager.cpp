@@ -3,8 +3,11 @@
 namespace game {
 
 void AcheivementManager::Init() {
-  void AcheivementManager::CheckKillAche() {}
   // TODO: register the achievements.
+}
+
+void AcheivementManager::CheckKillAche() {
+  // TODO: unlock the kill achievements.
 }
 
 }  // namespace game
