@@ -8,10 +8,12 @@
 #include "engine/physics/flat_zone.h"
 #include "engine/physics/mover.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,7 @@ void RegisterComponents() {
   ComponentTypes::Register<FlatZone>("FlatZone");
   ComponentTypes::Register<Mover>("Mover");
   ComponentTypes::Register<SolidBox>("SolidBox");
+  Ui::RegisterComponents();
 }
 
 }  // namespace
@@ -34,6 +37,8 @@ Engine::Engine(uint64_t seed) {
 }
 
 Engine::~Engine() {
+  Input::Reset();
+  Ui::Reset();
   Routines::Reset();
   Tweens::Reset();
   Scenes::Reset();
@@ -46,7 +51,8 @@ Engine::~Engine() {
 
 void Engine::Step(float seconds) {
   Clock::BeginFrame(seconds);
-  // TODO: input.
+  Input::BeginFrame();
+  Ui::RouteInput();
 
   // TODO: poll the network.
   Inbox::Deliver();

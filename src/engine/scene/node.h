@@ -39,6 +39,9 @@ class Node final : public Tracked {
   // The render layer, 0 to 31, of this node alone.
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
+  // Fades whatever is drawn on and below the node.
+  float Opacity() const { return opacity_; }
+  void SetOpacity(float opacity) { opacity_ = opacity; }
   // "InitPanel/bg/btnStart", for messages.
   std::string FullPath() const;
 
@@ -185,6 +188,7 @@ class Node final : public Tracked {
   bool kept_ = false;
   bool destroying_ = false;
   int layer_ = 0;
+  float opacity_ = 1;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;

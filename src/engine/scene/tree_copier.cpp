@@ -22,6 +22,7 @@ std::unique_ptr<Node> TreeCopier::CopyShape(const Node& node) {
   copy->name_ = node.name_;
   copy->tag_ = node.tag_;
   copy->layer_ = node.layer_;
+  copy->opacity_ = node.opacity_;
   copy->active_ = node.active_;
   copy->local_ = node.local_;
   for (const auto& component : node.components_) {

@@ -37,7 +37,7 @@ class Canvas : public Widget {
  private:
   void OnAttach(Attachment how) override;
   void OnCreate() override;
-  void OnLayout() override { FitScreen(); }
+  void OnLayout() override;
   void FitScreen();
 
   float distance_ = 30;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Text;
+struct TextEvent;
 
 // Its text widget always holds the whole value, and reads no markup.
 class InputField : public Control {
@@ -28,6 +29,7 @@ class InputField : public Control {
   void OnCreate() override;
   void OnFrame() override;
   void OnDisable() override;
+  void Apply(const TextEvent& event);
   void Type(std::string_view typed);
 
   static inline Ref<InputField> focused_;

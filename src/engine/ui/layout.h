@@ -68,6 +68,9 @@ class GridLayout : public LayoutGroup {
   GridLayout() : LayoutGroup(4, {0, 1}) {}
 };
 
+// The group above this node leaves it where it is: a background or a badge.
+class LayoutExempt : public Component {};
+
 // Gives its node the preferred size of the node's layout group or text.
 class SizeFitter : public LayoutRule {
  public:

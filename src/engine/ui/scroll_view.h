@@ -18,6 +18,8 @@ class ScrollView : public Mask {
   float MaxOffset() const;
   void ScrollTo(float offset);
   void ScrollToEnd() { ScrollTo(MaxOffset()); }
+  // The way in which the content moves as the offset grows.
+  Vec2 Direction() const { return horizontal_ ? Vec2(-1, 0) : Vec2(0, 1); }
 
   bool TakesTouchAt(const Vec2& /*screen_point*/) const override { return true; }
   bool TakesDrags() const override { return true; }
@@ -28,8 +30,6 @@ class ScrollView : public Mask {
 
  private:
   void OnFrame() override;
-  // The way in which the content moves as the offset grows.
-  Vec2 Direction() const { return horizontal_ ? Vec2(-1, 0) : Vec2(0, 1); }
 
   Ref<UiRect> content_;
   bool horizontal_ = false;

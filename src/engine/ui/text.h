@@ -1,21 +1,18 @@
 // Text in a rectangle: wrapped, and shrunk when it would not fit.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/text/text_block.h"
 
 namespace engine {
-
-struct TextBlock;
 
 // Its markup is <color=#RRGGBB>...</color> and <a href=address>...</a>; any other tag is shown as it stands.
 class Text : public Graphic {
  public:
-  Text();
-  ~Text() override;
   void Describe(Fields& fields) override;
 
   const std::string& GetText() const { return text_; }
@@ -24,7 +21,7 @@ class Text : public Graphic {
   // Switch it off for whatever players have written.
   void SetMarkup(bool markup);
   // (0, 0) is the bottom left, (0.5, 0.5) the centre.
-  Vec2 Alignment() const { return align_; }
+  Vec2 Alignment() const { return format_.align; }
   void SetAlignment(const Vec2& align);
 
   // At the full text size: the width without wrapping, and the height when wrapped to the rectangle.
@@ -51,17 +48,12 @@ class Text : public Graphic {
 
   std::string text_;
   std::string composition_;
-  float size_ = 48;
-  float min_size_ = 36;
-  float line_height_ = 1.3f;
+  TextFormat format_;
   float outline_ = 0;
   Color outline_color_{0.04f, 0.06f, 0.09f, 1};
-  Vec2 align_{0.5f};
-  bool bold_ = false;
-  bool wrap_ = true;
   bool markup_ = true;
   bool caret_ = false;
-  mutable std::unique_ptr<TextBlock> block_;
+  mutable std::optional<TextBlock> block_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
@@ -11,6 +10,7 @@ namespace engine {
 
 class Canvas;
 class Json;
+struct FieldContext;
 
 // The node's local position is the pivot's place, so moving the node moves the rectangle and the other way round.
 // Anchors and the pivot are shares of a rectangle, from (0, 0) at its bottom left to (1, 1).
@@ -46,7 +46,8 @@ class UiRect : public Component {
   Box ScreenBox() const;
 
   // The nearest canvas at or above the node, or null.
-  Canvas* FindCanvas() const { return canvas_.Get(); }
+  Canvas* FindCanvas() const;
+  bool OnVisibleCanvas() const;
 
   Signal<> on_resize;
 
@@ -64,15 +65,15 @@ class UiRect : public Component {
   // The point of the parent's space from which the node's present position is measured.
   Vec2 anchor_point_{0};
   Vec2 size_{0};
-  Ref<Canvas> canvas_;
+  mutable Ref<Canvas> canvas_;
 };
 
 // From a node's space to its parent's, with depth left out.
 Affine FlatPose(const Node& node);
-// From a node's space to screen pixels; the identity outside a canvas.
+// From a node's space to screen pixels.
 Affine ScreenPose(const Node& node);
 
-// "c", "t", "bl" and so on, as a share of a rectangle. Any other text is a fault.
-Vec2 ParseSide(std::string_view name);
+// Reads "c", "t", "bl" and so on as a share of a rectangle.
+void ReadSide(const Json& json, Vec2& side, const FieldContext& context);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The base of every component that draws, lays out or takes touches on a canvas.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
 
@@ -48,6 +50,8 @@ class Widget : public Component {
  private:
   mutable Ref<UiRect> rect_;
 };
+
+std::vector<Widget*> RunningWidgets(const Node& node);
 
 // Bases for components that override the pointer events, or the drag events.
 class PressHandler : public Widget {

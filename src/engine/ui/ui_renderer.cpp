@@ -1,0 +1,198 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/core/numbers.h"
+#include "engine/platform/screen.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/painter.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_size;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = vec4(a_position / u_size * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D u_page;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 color;
+void main() { color = texture(u_page, v_uv) * v_color; })";
+
+void Scissor(const Box& clip) {
+  const int left = RoundToInt(clip.min.x);
+  const int bottom = RoundToInt(clip.min.y);
+  glScissor(left, bottom, RoundToInt(clip.max.x) - left, RoundToInt(clip.max.y) - bottom);
+}
+
+bool Touching(const Box& a, const Box& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+}  // namespace
+
+class UiRenderer::Pass {
+ public:
+  Pass() {
+    glGenVertexArrays(1, &vertex_array_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vertex_array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, size, type, GL_TRUE, sizeof(Painter::Vertex),
+                            reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(Painter::Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Painter::Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Painter::Vertex, color));
+    glBindVertexArray(0);
+  }
+  ~Pass() {
+    glDeleteTextures(Count(pages_), pages_.data());
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vertex_array_);
+  }
+  Pass(const Pass&) = delete;
+  Pass& operator=(const Pass&) = delete;
+
+  int Draw(int width, int height) {
+    size_ = Vec2(width, height);
+    draw_calls_ = 0;
+    atlas_.Trim();
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+
+    const Vec2 ratio = size_ / Screen::Size();
+    const Affine to_target{{ratio.x, 0}, {0, ratio.y}, Vec2(0)};
+    for (const Canvas* canvas : Canvas::AllVisible()) {
+      canvas_ = canvas;
+      canvas_scale_ = canvas->PixelsPerUnit() * ratio.x;
+      Visit(canvas->node(), {to_target * ScreenPose(canvas->node()), {Vec2(0), size_}, Color()});
+      FlushRenderers();
+    }
+    FlushWidgets();
+    glDisable(GL_SCISSOR_TEST);
+    return draw_calls_;
+  }
+
+ private:
+  void Visit(const Node& node, PaintState state) {
+    const std::vector<Widget*> widgets = RunningWidgets(node);
+    state.tint.a *= node.Opacity();
+    for (const Widget* widget : widgets) Guard([&] { widget->Prepare(state); });
+    if (state.tint.a <= 0 || state.clip.Empty()) return;
+
+    if (!widgets.empty()) Guard([&] { Paint(widgets, state); });
+    if (auto* renderer = node.Find<Renderer>(); renderer && renderer->Running()) Queue(*renderer, state.clip);
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      const Node& child = node.Child(i);
+      if (!child.Active() || child.Find<Canvas>()) continue;
+      const Affine to_screen = state.to_screen * FlatPose(child);
+      // A branch that is scaled to nothing shows nothing, but a model may well be turned edge on.
+      if (child.LocalScale() != Vec3(0)) Visit(child, {to_screen, state.clip, state.tint});
+    }
+  }
+
+  void Paint(const std::vector<Widget*>& widgets, const PaintState& state) {
+    if (!Touching(state.to_screen.Bounds(widgets.front()->rect().LocalBox()), state.clip)) return;
+    FlushRenderers();
+    painter_.SetState(state, canvas_scale_);
+    for (const Widget* widget : widgets) widget->Paint(painter_);
+  }
+
+  void Queue(Renderer& renderer, const Box& clip) {
+    FlushWidgets();
+    if (clip != renderers_clip_) FlushRenderers();
+    renderers_clip_ = clip;
+    renderers_.push_back(&renderer);
+  }
+
+  void FlushRenderers() {
+    if (renderers_.empty()) return;
+    Scissor(renderers_clip_);
+    if (const Camera* camera = canvas_->FindCamera()) Graphics::DrawInPanel(renderers_, *camera);
+    renderers_.clear();
+  }
+
+  void FlushWidgets() {
+    if (painter_.batches().empty()) return;
+    program_.Use();
+    glUniform2f(program_.Uniform("u_size"), size_.x, size_.y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertex_array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painter_.vertices().size() * sizeof(Painter::Vertex)),
+                 painter_.vertices().data(), GL_STREAM_DRAW);
+    for (const Painter::Batch& batch : painter_.batches()) {
+      Scissor(batch.clip);
+      glBindTexture(GL_TEXTURE_2D, At(pages_, batch.page));
+      glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+      ++draw_calls_;
+    }
+    glBindVertexArray(0);
+    painter_.Clear();
+  }
+
+  void Upload(int page, int x, int y, const Texture& pixels) {
+    glActiveTexture(GL_TEXTURE0);
+    if (page == Count(pages_)) {
+      glGenTextures(1, &pages_.emplace_back());
+      glBindTexture(GL_TEXTURE_2D, pages_.back());
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kPageSide, Atlas::kPageSide);
+      for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+      }
+      for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+      }
+    }
+    glBindTexture(GL_TEXTURE_2D, At(pages_, page));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  }
+
+  GlProgram program_{kVertexShader, kFragmentShader};
+  GLuint vertex_array_ = 0;
+  GLuint buffer_ = 0;
+  std::vector<GLuint> pages_;
+  Atlas atlas_{[this](int page, int x, int y, const Texture& pixels) { Upload(page, x, y, pixels); }};
+  Painter painter_{atlas_};
+
+  Vec2 size_{0};
+  int draw_calls_ = 0;
+  const Canvas* canvas_ = nullptr;
+  float canvas_scale_ = 1;
+  // Models and particles that follow each other in the tree, waiting to be drawn together.
+  std::vector<Renderer*> renderers_;
+  Box renderers_clip_;
+};
+
+UiRenderer::UiRenderer() : pass_(std::make_unique<Pass>()) {}
+
+UiRenderer::~UiRenderer() = default;
+
+int UiRenderer::Draw(int width, int height) { return pass_->Draw(width, height); }
+
+}  // namespace engine
