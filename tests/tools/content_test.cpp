@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include "content/check.h"
+#include "content/styles.h"
+#include "engine/core/fault.h"
+
+namespace content {
+namespace {
+
+using engine::Json;
+
+TEST(Content, TheStarterContentPassesItsCheck) { CheckPackage(engine::PackageFolder()); }
+
+TEST(Content, StylesMergeFillAndRepeat) {
+  Styles styles;
+  styles.Add("lamp", Json::Parse(R"({"defaults": {"h": 2, "tag": null}, "tag": "$tag", "Light": {"r": 1, "h": "$h"},
+      "children": [{"name": "bulb", "layer": 1}, {"name": "hook", "slot": true}]})"));
+  styles.Add("loop", Json::Parse(R"({"use": "loop"})"));
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {R"({"use": "lamp", "with": {"h": 3}, "Light": {"r": null}, "children": [{"name": "bulb", "layer": 2}, {}]})",
+       R"({"Light":{"h":3},"children":[{"name":"bulb","layer":2},{"name":"hook","children":[{}]}]})"},
+      {R"json([{"repeat": 2, "name": "row${n}x", "y": "=-($i * 275 + 137.5)", "price": "$5"}])json",
+       R"([{"name":"row1x","y":-137.5,"price":"$5"},{"name":"row2x","y":-412.5,"price":"$5"}])"},
+      {R"([{"each": [{"at": [1, 2]}, {"at": 3}], "position": "$at"}])", R"([{"position":[1,2]},{"position":3}])"},
+  };
+  for (const auto& [source, built] : cases) EXPECT_EQ(styles.Apply(Json::Parse(source)).Dump(), built);
+  for (const char* broken : {R"({"use": "lump"})", R"({"use": "loop"})", R"({"x": "=1 +"})"}) {
+    EXPECT_THROW(styles.Apply(Json::Parse(broken)), engine::Fault) << broken;
+  }
+}
+
+}  // namespace
+}  // namespace content
