@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "content/bake.h"
+#include "content/map_builder.h"
+#include "content/model_builder.h"
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
@@ -40,7 +43,7 @@ void BuildTables(Build& build) {
 void BuildTrees(Build& build, std::string_view folder, std::string_view kind) {
   build.ForEachDocument(folder, [&](const std::string& key, Json tree) {
     if (!tree.Has("name")) tree.Set("name", key);
-    build.Emit(kind, key, ".json", tree.Dump());
+    build.Emit(kind, key, ".json", ExpandModels(tree, build).Dump());
   });
 }
 
@@ -50,6 +53,10 @@ void RunBuilders(Build& build) {
   CopyFiles(build, "texts", TextAsset::kKind);
   BuildTables(build);
   CopyFiles(build, "sprites", "sprites");
+
+  BuildModels(build);
+  BakeEnemies(build);
+  BuildMaps(build);
 
   BuildTrees(build, "templates", Template::kKind);
   BuildTrees(build, "panels", Template::kKind);

@@ -3,6 +3,9 @@
 #include "content/table_rules/table_check.h"
 #include "engine/assets/asset_store.h"
 #include "engine/platform/engine.h"
+#include "engine/render/material.h"
+#include "engine/render/model_data.h"
+#include "engine/scene/animator_controller.h"
 #include "engine/scene/scenes.h"
 
 namespace content {
@@ -18,7 +21,8 @@ void LoadEvery() {
 // From the sources, so that a problem names the file to mend.
 void CheckTables(const Path& sources) {
   const auto has_asset = [](std::string_view kind, const std::string& key) { return Assets::Exists(kind, key); };
-  for (const std::string& problem : TableCheck::Run(TableCheck::ReadFiles(sources), has_asset)) Log::Error("{}", problem);
+  for (const std::string& problem : TableCheck::Run(TableCheck::ReadFiles(sources), has_asset))
+    Log::Error("{}", problem);
 }
 
 }  // namespace
@@ -27,6 +31,9 @@ void CheckPackage(const Path& sources, const Path& package) {
   const Engine engine;
   AssetStore::Open(package);
   CheckTables(sources);
+  LoadEvery<ModelData>();
+  LoadEvery<Material>();
+  LoadEvery<AnimatorController>();
   LoadEvery<Template>();
   LoadEvery<Scene>();
 }

@@ -9,6 +9,8 @@
 #include "engine/physics/mover.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -24,6 +26,7 @@ void RegisterComponents() {
   ComponentTypes::Register<FlatZone>("FlatZone");
   ComponentTypes::Register<Mover>("Mover");
   ComponentTypes::Register<SolidBox>("SolidBox");
+  RegisterRenderComponents();
   Ui::RegisterComponents();
 }
 
@@ -72,7 +75,7 @@ void Engine::Step(float seconds) {
   Stage::RunAnimateSteps();
   Stage::RunLayoutSteps();
 
-  // TODO: drawing.
+  if (Graphics::every_frame) Guard(Graphics::DrawFrame);
 
   Routines::RunEndOfFrame();
   Stage::RunDestruction();

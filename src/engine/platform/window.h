@@ -21,7 +21,8 @@ class Window {
     std::string title;
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
-    bool offscreen = false;  // Draws real pixels with no display, for tests and tools.
+    bool offscreen = false;     // Draws real pixels with no display, for tests and tools.
+    bool smooth_edges = false;  // Even where there is no graphics card and it is slow.
   };
 
   // No display, or no OpenGL ES 3.0, is a fault that says so.
@@ -30,8 +31,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Takes input, calls `step` with the frame's length, draws and sleeps, until the window is closed or the engine
-  // quits.
+  // Takes input, has `step` run the engine for so many seconds, shows the frame and sleeps, until the window is closed
+  // or the engine quits.
   void Run(const std::function<void(float)>& step);
 
  private:
@@ -46,6 +47,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::unique_ptr<Graphics> graphics_;
+  float pixel_ratio_ = 1;
   bool minimised_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ struct MeshDraw {
   const Material* material = nullptr;
   Mat4 world{1};
   Color tint;
-  float row = 0;  // Of the material's animation texture.
+  float row = 0;          // Of the material's animation texture.
+  bool reshaped = false;  // The mesh's vertices have moved since it was last drawn.
 };
 
 // How a see-through quad is drawn.
@@ -34,35 +36,37 @@ struct Quad {
   std::array<Vec3, 4> corners;  // The sprite's bottom left, bottom right, top right and top left.
   Color bottom;
   Color top;
-  Vec2 span{0, 1};  // The part of the sprite's height that is shown.
 };
 
 class DrawList {
  public:
-  static constexpr int kShadowOrder = -100;
-
-  // Empties the list for a camera with this pose.
-  void Reset(const Mat4& camera_to_world, const Mat4& view_projection, bool orthographic);
+  // Empties the list. The camera must last while the list is filled and painted.
+  void Reset(const Camera& camera);
+  const Camera& camera() const { return *camera_; }
 
   bool Sees(const Vec3& centre, float radius) const;
-  Vec3 right() const { return camera_[0]; }
-  Vec3 up() const { return camera_[1]; }
+  const Vec3& right() const { return right_; }
+  const Vec3& up() const { return up_; }
   // A direction across `along` that lies flat on the screen at `point`.
   Vec3 Across(const Vec3& point, const Vec3& along) const;
   const Mat4& view_projection() const { return view_projection_; }
 
   // `right` and `up` reach from the centre to the edges.
   void AddQuad(const QuadStyle& style, const Vec3& centre, const Vec3& right, const Vec3& up, const Color& color);
+  // Looks the same, but is drawn nearer to the camera, so that the ground does not cut it.
+  void AddBillboard(const QuadStyle& style, const Vec3& centre, const Vec3& right, const Vec3& up, const Color& color);
   void AddShadow(const Vec3& position, float radius);
 
   std::vector<MeshDraw> meshes;
   std::vector<Quad> quads;
 
  private:
-  Mat4 camera_{1};
+  const Camera* camera_ = nullptr;
+  Vec3 right_{0};
+  Vec3 up_{0};
   Mat4 view_projection_{1};
   std::array<Vec4, 4> sides_{};
-  bool orthographic_ = false;
+  const Sprite* shadow_sprite_ = nullptr;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class Graphics {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
+  // Whether the engine draws in each of its frames. The main loop turns it on; a test draws when it wants a picture.
+  static inline bool every_frame = false;
+
   static bool Available();
   // Without a window, these are faults.
   static void DrawFrame();

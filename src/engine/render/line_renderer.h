@@ -12,7 +12,7 @@ class LineRenderer : public Renderer {
  public:
   void Describe(Fields& fields) override;
 
-  // The sprite is stretched from the first point to the last, or repeated every `tile` units.
+  // The sprite is stretched from each point to the next, or repeated every `tile` units.
   std::vector<Vec3> points;
   bool in_world = true;  // Else the points are in the node's space.
   float width = 0.2f;

@@ -33,7 +33,7 @@ struct Mesh {
 
   void FitBounds();
   // Adds another mesh's triangles, without their influences.
-  void Append(const Mesh& other, const std::vector<Vec3>& positions);
+  void Append(const Mesh& other);
   // Where each vertex goes under one matrix a joint. A mesh that is not skinned follows the first.
   std::vector<Vec3> Deform(const std::vector<Mat4>& joints) const;
 };

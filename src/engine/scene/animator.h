@@ -24,6 +24,7 @@ class Animator : public Component {
 
   // Plays a state from its start. An unknown state or layer is a fault.
   void Play(std::string_view state, int layer = 0);
+  bool HasState(std::string_view state, int layer = 0) const;
   // Empty when the layer plays nothing.
   std::string_view CurrentState(int layer = 0) const;
 
@@ -60,10 +61,10 @@ class Animator : public Component {
   void OnDisable() override;
   void OnAnimate() override;
 
-  void ResetLayers();
+  void Prepare();
   void Bind();
-  int ChooseState(int layer) const;
-  bool Advance(int layer, float seconds, std::vector<std::string>& events);
+  void Choose(int index);
+  void Advance(int index, float seconds, std::vector<std::string>& events);
   void Blend(int layer, const Playback& playback, float weight);
   void Pose();
 

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class Json;
+struct FieldContext;
+
 // Written as one number, or as the two ends of a random choice.
 struct Range {
   float low = 0, high = 0;
@@ -16,6 +19,8 @@ struct Range {
   Range(float from, float to) : low(from), high(to) {}
   Range operator*(float factor) const { return {low * factor, high * factor}; }
 };
+
+void ReadField(const Json& json, Range& range, const FieldContext& context);
 
 // docs/content.md describes each of these.
 struct Emitter {
@@ -87,7 +92,8 @@ class ParticleSystem : public Renderer {
   void OnAnimate() override;
   void AddTo(DrawList& list, const Color& tint) override;
 
-  void Rewind(State state);
+  void Rewind();
+  float EmissionEnd() const;
   bool RunOut() const;
   void CatchUp();
   void Emit(float birth);
@@ -95,7 +101,7 @@ class ParticleSystem : public Renderer {
 
   State state_ = State::kIdle;
   float time_ = 0;
-  float emitted_until_ = -1;
+  float emitted_until_ = 0;
   float stopped_at_ = 0;
   Vec3 last_position_{0};
   Vec3 velocity_{0};

@@ -1,0 +1,276 @@
+// Reads glTF into ModelData. The format's x axis points the other way from ours, so everything is reflected.
+#include <tiny_gltf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/color_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <numeric>
+#include <stdexcept>
+
+#include "engine/core/numbers.h"
+#include "engine/render/model_data.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+const Vec4 kReflectPoint{-1, 1, 1, 1};
+const Vec4 kReflectRotation{1, -1, -1, 1};
+
+void Check(bool condition, const char* fault) {
+  if (!condition) Fail("{}", fault);
+}
+
+Vec4 ToVector(const std::vector<double>& numbers, Vec4 value) {
+  for (size_t i = 0; i < std::min<size_t>(numbers.size(), 4); ++i)
+    value[static_cast<int>(i)] = static_cast<float>(numbers[i]);
+  return value;
+}
+
+Mat4 Reflect(const Mat4& matrix) {
+  Mat4 mirror(1);
+  mirror[0][0] = -1;
+  return mirror * matrix * mirror;
+}
+
+template <typename T>
+float ReadNumber(const unsigned char* bytes, bool normalized) {
+  T value;
+  std::memcpy(&value, bytes, sizeof value);
+  return static_cast<float>(value) / (normalized ? static_cast<float>(std::numeric_limits<T>::max()) : 1.0f);
+}
+
+float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+  switch (accessor.componentType) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadNumber<int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadNumber<uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadNumber<int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadNumber<uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadNumber<uint32_t>(bytes, false);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return ReadNumber<float>(bytes, false);
+    default:
+      Fail("an accessor has an unknown number type");
+  }
+}
+
+NodePose ReadPose(const tinygltf::Node& node) {
+  NodePose pose;
+  if (node.matrix.size() == 16) {
+    Vec3 skew;
+    Vec4 perspective;
+    glm::decompose(Reflect(Mat4(glm::make_mat4(node.matrix.data()))), pose.scale, pose.rotation, pose.position, skew,
+                   perspective);
+    return pose;
+  }
+  const Vec4 turn = ToVector(node.rotation, {0, 0, 0, 1}) * kReflectRotation;
+  pose.position = ToVector(node.translation, Vec4(0)) * kReflectPoint;
+  pose.rotation = Quat(turn.w, turn.x, turn.y, turn.z);
+  pose.scale = ToVector(node.scale, Vec4(1));
+  return pose;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) {
+    tinygltf::TinyGLTF loader;
+    std::string error;
+    std::string warning;
+    const auto size = static_cast<unsigned>(bytes.size());
+    const bool read = bytes.starts_with("glTF")
+                          ? loader.LoadBinaryFromMemory(&file_, &error, &warning,
+                                                        reinterpret_cast<const unsigned char*>(bytes.data()), size)
+                          : loader.LoadASCIIFromString(&file_, &error, &warning, bytes.data(), size, "");
+    if (!read) Fail("{}", error.substr(0, error.find('\n')));
+    part_of_node_.assign(file_.nodes.size(), -1);
+  }
+
+  ModelData Read() {
+    Check(!file_.scenes.empty(), "it has no scene");
+    for (const int node : file_.scenes.at(std::max(file_.defaultScene, 0)).nodes) AddPart(node, -1);
+    for (size_t node = 0; node < file_.nodes.size(); ++node) {
+      if (part_of_node_[node] >= 0) AddSkin(file_.nodes[node].skin, model_.parts[part_of_node_[node]]);
+    }
+    for (const tinygltf::Animation& animation : file_.animations) model_.clips.push_back(ReadClip(animation));
+    return std::move(model_);
+  }
+
+ private:
+  // An accessor's elements, four numbers to a vector; a matrix is its four columns.
+  std::vector<Vec4> ReadVectors(int index) const {
+    const tinygltf::Accessor& accessor = file_.accessors.at(index);
+    const tinygltf::BufferView& view = file_.bufferViews.at(accessor.bufferView);
+    const std::vector<unsigned char>& bytes = file_.buffers.at(view.buffer).data;
+    const int numbers = tinygltf::GetNumComponentsInType(accessor.type);
+    const int number_size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    const int stride = accessor.ByteStride(view);
+    Check(numbers > 0 && number_size > 0 && stride > 0, "an accessor has no layout");
+    Check(std::max({accessor.count, accessor.byteOffset, view.byteOffset}) <= bytes.size(),
+          "an accessor is larger than its buffer");
+
+    std::vector<Vec4> vectors;
+    for (size_t element = 0; element < accessor.count; ++element) {
+      size_t at = view.byteOffset + accessor.byteOffset + element * stride;
+      for (int i = 0; i < numbers; ++i, at += number_size) {
+        Check(at + number_size <= bytes.size(), "an accessor reads past its buffer");
+        if (i % 4 == 0) vectors.emplace_back(0);
+        vectors.back()[i % 4] = ReadNumber(&bytes[at], accessor);
+      }
+    }
+    return vectors;
+  }
+
+  std::vector<Vec4> ReadAttribute(const tinygltf::Primitive& primitive, const char* name) const {
+    const auto found = primitive.attributes.find(name);
+    return found == primitive.attributes.end() ? std::vector<Vec4>() : ReadVectors(found->second);
+  }
+
+  std::vector<uint32_t> ReadIndices(const tinygltf::Primitive& primitive, size_t vertex_count) const {
+    std::vector<uint32_t> indices;
+    if (primitive.indices < 0) {
+      indices.resize(vertex_count);
+      std::iota(indices.begin(), indices.end(), 0);
+    } else {
+      for (const Vec4& index : ReadVectors(primitive.indices)) indices.push_back(Trunc(index.x));
+    }
+    return indices;
+  }
+
+  std::shared_ptr<const Texture> ReadTexture(int index) const {
+    if (index < 0) return nullptr;
+    const tinygltf::Image& image = file_.images.at(file_.textures.at(index).source);
+    Check(image.component == 4 && image.bits == 8, "a texture is not an embedded 8-bit image");
+    return std::make_shared<Texture>(Texture{image.width, image.height, image.image});
+  }
+
+  void AddPrimitive(const tinygltf::Primitive& primitive, bool skinned, Mesh& mesh) const {
+    const tinygltf::Material material =
+        primitive.material < 0 ? tinygltf::Material() : file_.materials.at(primitive.material);
+    const Vec3 base_color = ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
+    const uint8_t glow = material.extensions.contains("KHR_materials_unlit") ? 255 : 0;
+    if (!mesh.texture) mesh.texture = ReadTexture(material.pbrMetallicRoughness.baseColorTexture.index);
+
+    const std::vector<Vec4> positions = ReadAttribute(primitive, "POSITION");
+    const std::vector<Vec4> colors = ReadAttribute(primitive, "COLOR_0");
+    const std::vector<Vec4> uvs = ReadAttribute(primitive, "TEXCOORD_0");
+    const std::vector<Vec4> joints = ReadAttribute(primitive, "JOINTS_0");
+    const std::vector<Vec4> weights = ReadAttribute(primitive, "WEIGHTS_0");
+    // Primitives may share one list of vertices, so only those in use are taken.
+    std::vector<int> taken(positions.size(), -1);
+    for (const uint32_t index : ReadIndices(primitive, positions.size())) {
+      if (taken.at(index) < 0) {
+        taken[index] = static_cast<int>(mesh.vertices.size());
+        const Vec3 linear = colors.empty() ? base_color : base_color * Vec3(colors.at(index));
+        const glm::u8vec3 color(glm::round(glm::convertLinearToSRGB(linear) * 255.0f));
+        mesh.vertices.push_back({positions[index] * kReflectPoint,
+                                 {color.r, color.g, color.b},
+                                 glow,
+                                 uvs.empty() ? Vec2(0) : Vec2(uvs.at(index))});
+        if (skinned) {
+          const glm::ivec4 joint(joints.at(index));
+          mesh.influences.push_back({{joint.x, joint.y, joint.z, joint.w}, weights.at(index)});
+        }
+      }
+      mesh.indices.push_back(taken[index]);
+    }
+  }
+
+  std::shared_ptr<const Mesh> ReadMesh(const tinygltf::Node& node) const {
+    if (node.mesh < 0) return nullptr;
+    auto mesh = std::make_shared<Mesh>();
+    for (const tinygltf::Primitive& primitive : file_.meshes.at(node.mesh).primitives) {
+      if (primitive.mode == TINYGLTF_MODE_TRIANGLES) AddPrimitive(primitive, node.skin >= 0, *mesh);
+    }
+    mesh->FitBounds();
+    return mesh;
+  }
+
+  void AddPart(int index, int parent) {
+    Check(part_of_node_.at(index) < 0, "a node has two parents");
+    const tinygltf::Node& node = file_.nodes[index];
+    const int part = part_of_node_[index] = static_cast<int>(model_.parts.size());
+    const std::string name = node.name.empty() ? "node" + std::to_string(index) : node.name;
+    model_.parts.push_back({name, parent, ReadPose(node), ReadMesh(node), {}, {}});
+    for (const int child : node.children) AddPart(child, part);
+  }
+
+  int PartOf(int node) const {
+    Check(part_of_node_.at(node) >= 0, "a skin or clip names a node outside the scene");
+    return part_of_node_[node];
+  }
+
+  void AddSkin(int index, ModelData::Part& part) const {
+    if (index < 0) return;
+    const tinygltf::Skin& skin = file_.skins.at(index);
+    for (const int joint : skin.joints) part.joints.push_back(PartOf(joint));
+    part.inverse_binds.assign(part.joints.size(), Mat4(1));
+    if (skin.inverseBindMatrices < 0) return;
+    const std::vector<Vec4> columns = ReadVectors(skin.inverseBindMatrices);
+    for (size_t i = 0; i < part.joints.size(); ++i) {
+      part.inverse_binds[i] =
+          Reflect({columns.at(4 * i), columns.at(4 * i + 1), columns.at(4 * i + 2), columns.at(4 * i + 3)});
+    }
+  }
+
+  AnimationTrack ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) const {
+    AnimationTrack track;
+    track.target = model_.parts[PartOf(channel.target_node)].name;
+    if (sampler.interpolation == "STEP") track.curve = AnimationTrack::Curve::kStep;
+    Vec4 reflect = kReflectPoint;
+    if (channel.target_path == "rotation") {
+      track.property = AnimationTrack::Property::kRotation;
+      reflect = kReflectRotation;
+    } else if (channel.target_path == "scale") {
+      track.property = AnimationTrack::Property::kScale;
+      reflect = Vec4(1);
+    }
+    // A spline stores each value between its two tangents, which are left out.
+    const bool spline = sampler.interpolation == "CUBICSPLINE";
+    const std::vector<Vec4> values = ReadVectors(sampler.output);
+    for (const Vec4& time : ReadVectors(sampler.input)) {
+      const size_t key = track.times.size();
+      track.times.push_back(time.x);
+      track.values.push_back(values.at(spline ? 3 * key + 1 : key) * reflect);
+    }
+    Check(!track.times.empty() && std::is_sorted(track.times.begin(), track.times.end()),
+          "a clip's keys are out of order");
+    return track;
+  }
+
+  AnimationClip ReadClip(const tinygltf::Animation& animation) const {
+    AnimationClip clip;
+    clip.name = animation.name;
+    clip.loop = !animation.extras.Has("loop") || animation.extras.Get("loop").Get<bool>();
+    for (const tinygltf::AnimationChannel& channel : animation.channels) {
+      if (channel.target_path == "weights") continue;
+      clip.tracks.push_back(ReadTrack(channel, animation.samplers.at(channel.sampler)));
+      clip.length = std::max(clip.length, clip.tracks.back().times.back());
+    }
+    return clip;
+  }
+
+  tinygltf::Model file_;
+  std::vector<int> part_of_node_;
+  ModelData model_;
+};
+
+}  // namespace
+
+Asset<ModelData> ModelData::Decode(const AssetFile& file) {
+  try {
+    auto model = std::make_shared<ModelData>(Reader(file.bytes).Read());
+    model->Merge();
+    return model;
+  } catch (const std::out_of_range&) {
+    Fail("it refers to something that it does not have");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/model_data.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+namespace {
+
+// Bounds are measured at rest, and a moving body reaches beyond them.
+constexpr float kRoomToMove = 1.3f;
+
+}  // namespace
+
+void MeshRenderer::Describe(Fields& fields) {
+  fields("model", model_);
+  fields.Custom("part", part_, [this](const Json& json, int& part, const FieldContext& /*context*/) {
+    part = Require(model_, "the model").FindPart(json.String());
+    if (part < 0 || !model_->parts[part].mesh) Fail("the model has no mesh \"{}\"", json.String());
+  });
+  fields("shadow", shadow_);
+  Renderer::Describe(fields);
+}
+
+void MeshRenderer::AddTo(DrawList& list, const Color& tint) {
+  if (!model_) return;
+  const std::shared_ptr<const Mesh>& mesh = part_ < 0 ? model_->merged : model_->parts[part_].mesh;
+  const Vec3 scale = glm::abs(node().Scale());
+  const float radius = mesh->radius * std::max({scale.x, scale.y, scale.z});
+  if (!list.Sees(node().ToWorld(mesh->centre), radius * kRoomToMove)) return;
+
+  if (mesh->influences.empty()) {
+    list.meshes.push_back({mesh, SharedMaterial().get(), node().Matrix(), tint, AnimationRow()});
+  } else {
+    list.meshes.push_back({Bend(), SharedMaterial().get(), Mat4(1), tint, 0, /*reshaped=*/true});
+  }
+  if (shadow_ > 0) list.AddShadow(node().Position(), shadow_ * scale.x);
+}
+
+float MeshRenderer::AnimationRow() const {
+  const auto* start = block().Find<float>(shader::kStart);
+  if (!start) return 0;
+  const float rows = std::max(block().Get<float>(shader::kEnd) - *start + 1, 1.0f);
+  const float rate = block().Get<float>(shader::kDefaultSpeed) * block().Get<float>(shader::kSpeed);
+  const float played = (Clock::Now() - block().Get<float>(shader::kStartTime)) * rate;
+  return *start + (played > 0 && std::isfinite(played) ? std::fmod(played, rows) : 0);
+}
+
+std::shared_ptr<const Mesh> MeshRenderer::Bend() {
+  const ModelData::Part& part = model_->parts[part_];
+  if (!bent_) {
+    bent_ = std::make_shared<Mesh>(*part.mesh);
+    Node& top = node().Parent() ? *node().Parent() : node();
+    for (const int joint : part.joints) joints_.emplace_back(top.FindInTree(model_->parts[joint].name));
+  }
+  std::vector<Mat4> matrices;
+  for (size_t i = 0; i < joints_.size(); ++i) {
+    matrices.push_back(joints_[i] ? joints_[i]->Matrix() * part.inverse_binds[i] : node().Matrix());
+  }
+  const std::vector<Vec3> positions = part.mesh->Deform(matrices);
+  for (size_t i = 0; i < positions.size(); ++i) bent_->vertices[i].position = positions[i];
+  return bent_;
+}
+
+}  // namespace engine

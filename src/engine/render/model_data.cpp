@@ -1,0 +1,49 @@
+#include "engine/render/model_data.h"
+
+namespace engine {
+
+int ModelData::FindPart(std::string_view name) const {
+  const auto found = std::ranges::find(parts, name, &Part::name);
+  return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
+}
+
+const AnimationClip* ModelData::FindClip(std::string_view name) const {
+  const auto found = std::ranges::find(clips, name, &AnimationClip::name);
+  return found == clips.end() ? nullptr : &*found;
+}
+
+std::vector<Vec3> ModelData::Pose(const AnimationClip& clip, float time) const {
+  std::vector<Mat4> placed;
+  for (const Part& part : parts) {
+    NodePose pose = part.rest;
+    for (const AnimationTrack& track : clip.tracks) {
+      if (track.target == part.name) track.Apply(time, 1, part.rest, pose);
+    }
+    placed.push_back(part.parent < 0 ? pose.Matrix() : placed[part.parent] * pose.Matrix());
+  }
+
+  std::vector<Vec3> positions;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Part& part = parts[i];
+    if (!part.mesh) continue;
+    std::vector<Mat4> joints;
+    for (size_t k = 0; k < part.joints.size(); ++k) joints.push_back(placed[part.joints[k]] * part.inverse_binds[k]);
+    if (joints.empty()) joints.push_back(placed[i]);
+    const std::vector<Vec3> moved = part.mesh->Deform(joints);
+    positions.insert(positions.end(), moved.begin(), moved.end());
+  }
+  return positions;
+}
+
+void ModelData::Merge() {
+  auto all = std::make_shared<Mesh>();
+  for (const Part& part : parts) {
+    if (part.mesh) all->Append(*part.mesh);
+  }
+  const std::vector<Vec3> at_rest = Pose({}, 0);
+  for (size_t i = 0; i < at_rest.size(); ++i) all->vertices[i].position = at_rest[i];
+  all->FitBounds();
+  merged = std::move(all);
+}
+
+}  // namespace engine

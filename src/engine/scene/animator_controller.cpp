@@ -1,0 +1,164 @@
+#include "engine/scene/animator_controller.h"
+
+#include <map>
+
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "engine/render/model_data.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+namespace {
+
+using Controller = AnimatorController;
+
+struct StateText {
+  std::string name;
+  std::string clip;
+  std::optional<std::string> when;
+  std::optional<bool> loop;
+  bool finish = false;
+  Json speed = 1;
+  std::vector<Json> events;
+
+  void Describe(Fields& fields) {
+    fields("name", name);
+    fields("clip", clip);
+    fields("when", when);
+    fields("loop", loop);
+    fields("finish", finish);
+    fields("speed", speed);
+    fields("events", events);
+  }
+};
+
+struct LayerText {
+  std::string name;
+  float weight = 1;
+  std::vector<std::string> mask;
+  std::vector<StateText> states;
+
+  void Describe(Fields& fields) {
+    fields("name", name);
+    fields("weight", weight);
+    fields("mask", mask);
+    fields("states", states);
+  }
+};
+
+struct ControllerText {
+  std::string name;
+  Asset<ModelData> model;
+  Json clips = Json::Object();
+  std::string idle;
+  std::vector<LayerText> layers;
+
+  void Describe(Fields& fields) {
+    fields("name", name);
+    fields("model", model);
+    fields("clips", clips);
+    fields("default", idle);
+    fields("layers", layers);
+  }
+};
+
+// "Die", "!Die", "Atk=2", "Atk!=2", "Atk>0" or "Atk<20".
+Controller::Condition ParseCondition(std::string_view text) {
+  if (text.starts_with('!')) return {std::string(text.substr(1)), '=', 0};
+  const size_t at = text.find_first_of("=!<>");
+  if (at == std::string_view::npos) return {std::string(text), '!', 0};
+  return {std::string(Trim(text.substr(0, at))), text[at], ParseFloat(text.substr(text.find_last_of("=!<>") + 1))};
+}
+
+class ControllerReader {
+ public:
+  explicit ControllerReader(const Json& json) : text_(ReadDocument<ControllerText>(json)) {
+    if (text_.model) {
+      for (const AnimationClip& clip : text_.model->clips) clips_[clip.name] = clip;
+    }
+    for (const auto& [name, clip] : text_.clips.Members()) clips_[name] = AnimationClip::FromJson(name, clip);
+    if (text_.layers.empty()) text_.layers.push_back(LayerOfAllClips());
+  }
+
+  Controller Read() {
+    for (const LayerText& layer : text_.layers) {
+      controller_.layers.push_back({layer.name, layer.weight, {}});
+      for (const StateText& state : layer.states) controller_.layers.back().states.push_back(ReadState(state, layer));
+    }
+    return std::move(controller_);
+  }
+
+ private:
+  LayerText LayerOfAllClips() const {
+    LayerText layer;
+    for (const auto& [name, clip] : clips_) {
+      if (name != text_.idle) layer.states.push_back({.name = name});
+    }
+    if (!text_.idle.empty()) layer.states.push_back({.name = text_.idle, .when = ""});
+    return layer;
+  }
+
+  Controller::State ReadState(const StateText& text, const LayerText& layer) {
+    const std::string& clip_name = text.clip.empty() ? text.name : text.clip;
+    if (!clips_.contains(clip_name)) Fail("there is no clip \"{}\"", clip_name);
+    Controller::State state{.name = text.name, .clip = clips_[clip_name], .finish = text.finish};
+    state.clip.loop = text.loop.value_or(state.clip.loop);
+    for (const Json& event : text.events) state.clip.events.push_back({event[0].Float(), event[1].String()});
+    std::erase_if(state.clip.tracks, [&](const AnimationTrack& track) { return !InMask(track.target, layer.mask); });
+    for (const AnimationTrack& track : state.clip.tracks) state.targets.push_back(AddTarget(track));
+
+    state.automatic = text.when.has_value();
+    for (const std::string& condition : Split(text.when.value_or(""), "&")) {
+      if (!Trim(condition).empty()) state.conditions.push_back(ParseCondition(Trim(condition)));
+    }
+    if (text.speed.IsString()) {
+      state.speed_parameter = text.speed.String();
+    } else {
+      state.speed = text.speed.Float();
+    }
+    return state;
+  }
+
+  // A mask names bones, and takes in the model's bones below them.
+  bool InMask(const std::string& target, const std::vector<std::string>& mask) const {
+    if (mask.empty() || std::ranges::find(mask, target) != mask.end()) return true;
+    const int part = text_.model ? text_.model->FindPart(target) : -1;
+    const int parent = part < 0 ? -1 : text_.model->parts[part].parent;
+    return parent >= 0 && InMask(text_.model->parts[parent].name, mask);
+  }
+
+  int AddTarget(const AnimationTrack& track) {
+    using enum AnimationTrack::Property;
+    std::vector<Controller::Target>& targets = controller_.targets;
+    auto target = std::ranges::find(targets, track.target, &Controller::Target::path);
+    if (target == targets.end()) target = targets.insert(target, {track.target});
+    target->position |= track.property == kPosition || track.property == kMove;
+    target->rotation |= track.property == kRotation || track.property == kTurn;
+    target->scale |= track.property == kScale || track.property == kGrow;
+    target->alpha |= track.property == kAlpha;
+    target->active |= track.property == kActive;
+    return static_cast<int>(target - targets.begin());
+  }
+
+  ControllerText text_;
+  std::map<std::string, AnimationClip> clips_;
+  Controller controller_;
+};
+
+}  // namespace
+
+bool Controller::Condition::Holds(float actual) const {
+  if (relation == '<') return actual < value;
+  if (relation == '>') return actual > value;
+  return (actual == value) == (relation == '=');
+}
+
+Asset<AnimatorController> AnimatorController::Decode(const AssetFile& file) {
+  return FromJson(Json::Parse(file.bytes));
+}
+
+Asset<AnimatorController> AnimatorController::FromJson(const Json& json) {
+  return std::make_shared<AnimatorController>(ControllerReader(json).Read());
+}
+
+}  // namespace engine
