@@ -27,14 +27,16 @@ class AdSdk : public engine::AdProvider {
  private:
   using Listener = std::shared_ptr<engine::RewardVideoShowListener>;
 
-  engine::Routine Play(engine::Ref<engine::Node> screen, Listener listener);
-  void Finish(engine::Node& screen, const Listener& listener, bool watched);
+  engine::Routine CountDown(Listener listener);
+  void Finish(const Listener& listener, bool watched);
 
   bool set_up_ = false;
   bool ready_ = false;
   Failure next_failure_ = Failure::kNone;
   Failure failure_ = Failure::kNone;
   engine::RewardVideoSlot slot_;
+  engine::Ref<engine::Node> screen_;
+  engine::RoutineHandle countdown_;
   int videos_watched_ = 0;
 };
 

@@ -33,11 +33,12 @@ class ChannelSdk : public engine::HostActivity {
   std::vector<RecordedCall> calls;
 
  private:
-  void Load();
+  bool Load();
   void Save() const;
   void LogIn();
   void ShowPaySheet(const std::vector<engine::HostValue>& arguments);
-  void Pay(const std::string& order_id, const std::string& product);
+  void Pay(std::string order);
+  void Cancel();
 
   engine::Path file_;
   std::string server_address_;

@@ -12,6 +12,9 @@
 namespace engine {
 
 struct HttpRequest {
+  // False for an address that is no URL, and for a header with a control character, which could start another header.
+  bool IsWellFormed() const;
+
   std::string url;
   std::string method = "GET";
   std::vector<std::pair<std::string, std::string>> headers;

@@ -2,15 +2,14 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/core/json.h"
 #include "engine/core/signal.h"
 #include "engine/net/http.h"
+#include "engine/net/hub_protocol.h"
 #include "engine/net/web_socket.h"
 #include "engine/scene/routine.h"
 
@@ -32,7 +31,7 @@ class HubAuthentication {
   Signal<const std::string&> OnAuthenticationFailed;
 };
 
-// Destroying it closes it; do that from outside its own handlers.
+// Destroying it closes it. Its own handlers may call Close, but not destroy it.
 class HubConnection : public Tracked {
  public:
   enum class State { kConnecting, kConnected, kClosed };
@@ -61,9 +60,10 @@ class HubConnection : public Tracked {
   void OpenSocket(const Json& negotiation);
   HttpRequest Prepare(const std::string& url) const;
   void Receive(const std::string& bytes);
-  void HandleRecord(std::string_view text);
+  void HandleRecord(const Json& record);
   void Invoke(const Json& record);
-  void Send(const Json& record);
+  template <class Read>
+  void AbortOnFault(const Read& read);
   void Abort(const std::string& error);
 
   std::string address_;
@@ -72,7 +72,7 @@ class HubConnection : public Tracked {
   std::string id_;
   std::map<std::string, Handler> handlers_;
   std::unique_ptr<WebSocketClient> socket_;
-  std::string unread_;
+  HubRecordReader records_;
   RealTime last_heard_;
   Scope activity_;
 };

@@ -1,10 +1,14 @@
 // What the network needs to ask a server in the same process to make every run alike.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
 namespace engine {
+
+// In real time. A peer that stays silent for longer has hung, and the frame goes on without it.
+inline constexpr std::chrono::seconds kLockStepPatience{20};
 
 // A connection is named by the port of its client's end, so that lock-step changes nothing on the wire.
 class LockStepPeer {

@@ -5,6 +5,7 @@
 #include "engine/core/inbox.h"
 #include "engine/core/local_store.h"
 #include "engine/core/random.h"
+#include "engine/net/network.h"
 #include "engine/physics/flat_zone.h"
 #include "engine/physics/mover.h"
 #include "engine/physics/physics.h"
@@ -46,6 +47,7 @@ Engine::~Engine() {
   Tweens::Reset();
   Scenes::Reset();
   Stage::Reset();
+  Network::Reset();
   Inbox::Clear();
   Assets::Reset();
   AssetStore::Close();
@@ -57,7 +59,7 @@ void Engine::Step(float seconds) {
   Input::BeginFrame();
   Ui::RouteInput();
 
-  // TODO: poll the network.
+  Network::Poll();
   Inbox::Deliver();
 
   Scenes::Update();

@@ -126,6 +126,7 @@ class MyServerData : public Component {
 
  private:
   Routine Purchase(Store2 store, Done action);
+  Routine Reconnect();
   void AddListenerOnffline();
   void AddListenerOnPayCallBack();
   void AddListenerGetMail();

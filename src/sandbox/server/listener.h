@@ -22,7 +22,7 @@ class Socket {
 };
 
 struct SocketEvents {
-  std::function<void(std::shared_ptr<Socket>)> opened;
+  std::function<void(const std::shared_ptr<Socket>&)> opened;
   std::function<void(const std::string&)> received;
   std::function<void()> closed;
 };
@@ -42,7 +42,7 @@ class Exchange {
 class Listener {
  public:
   struct Events {
-    std::function<void(std::shared_ptr<Exchange>)> request;
+    std::function<void(const std::shared_ptr<Exchange>&)> request;
     std::function<void()> second_passed;
   };
 

@@ -30,7 +30,7 @@ class Refusal : public std::runtime_error {
 };
 
 // Refuses the request as a bad one unless `condition` holds.
-void Require(bool condition, const char* reason);
+void Demand(bool condition, const char* reason);
 
 struct Request {
   std::string_view Path() const;
@@ -55,8 +55,5 @@ struct Reply {
 
 inline Reply TextReply(std::string text) { return {.body = std::move(text)}; }
 inline Reply BoolReply(bool value) { return TextReply(value ? "true" : "false"); }
-inline Reply JsonReply(std::string json) {
-  return {.body = std::move(json), .content_type = "application/json; charset=utf-8"};
-}
 
 }  // namespace sandbox

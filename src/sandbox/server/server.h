@@ -10,9 +10,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/net/lock_step.h"
-#include "sandbox/server/fault.h"
 #include "sandbox/server/message.h"
 #include "sandbox/server/records.h"
+#include "sandbox/server/reply_fault.h"
 #include "sandbox/server/tables.h"
 
 namespace sandbox {
@@ -33,7 +33,7 @@ struct ServerOptions {
 class Server {
  public:
   // Throws when the port is taken or the accounts cannot be opened.
-  explicit Server(ServerOptions options);
+  explicit Server(const ServerOptions& options);
   ~Server();
 
   // "http://127.0.0.1:PORT", the base address of both the game server and the update server.
@@ -57,7 +57,7 @@ class Server {
   void SetNotice(std::string text);
 
   // The oldest fault that fits a request strikes it.
-  void Inject(Fault fault);
+  void Inject(ReplyFault fault);
   void ClearFaults();
   void ReleaseHeld();
   // The requests received since the last call, in order; needs ServerOptions::record_requests.

@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-struct Fault {
+struct ReplyFault {
   enum class Kind {
     kHold,      // The request takes effect; its reply waits for Server::ReleaseHeld.
     kFail,      // The request has no effect and gets `status` and `body`.
@@ -15,18 +15,18 @@ struct Fault {
   };
   static constexpr int kAlways = -1;
 
-  static Fault Hold(std::string path) { return {.path = std::move(path), .kind = Kind::kHold}; }
-  static Fault Drop(std::string path) { return {.path = std::move(path), .kind = Kind::kDrop}; }
-  static Fault Truncate(std::string path) { return {.path = std::move(path), .kind = Kind::kTruncate}; }
-  static Fault Fail(std::string path, int status = 500) {
+  static ReplyFault Hold(std::string path) { return {.path = std::move(path), .kind = Kind::kHold}; }
+  static ReplyFault Drop(std::string path) { return {.path = std::move(path), .kind = Kind::kDrop}; }
+  static ReplyFault Truncate(std::string path) { return {.path = std::move(path), .kind = Kind::kTruncate}; }
+  static ReplyFault Fail(std::string path, int status = 500) {
     return {.path = std::move(path), .kind = Kind::kFail, .status = status};
   }
-  static Fault Replace(std::string path, std::string body) {
+  static ReplyFault Replace(std::string path, std::string body) {
     return {.path = std::move(path), .kind = Kind::kReplace, .body = std::move(body)};
   }
 
-  Fault Times(int count) const {
-    Fault repeated = *this;
+  ReplyFault Times(int count) const {
+    ReplyFault repeated = *this;
     repeated.times = count;
     return repeated;
   }

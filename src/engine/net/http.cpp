@@ -1,0 +1,191 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "engine/core/clock.h"
+#include "engine/core/inbox.h"
+#include "engine/core/log.h"
+#include "engine/net/url.h"
+
+namespace engine {
+namespace {
+
+constexpr long kBufferBytes = 256L * 1024;
+constexpr int kFirstFailureStatus = 400;
+
+CURLM* Multi() {
+  static CURLM* const multi = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return curl_multi_init();
+  }();
+  return multi;
+}
+
+class Transfer {
+ public:
+  explicit Transfer(HttpRequest request) : request_(std::move(request)) { RenewDeadline(); }
+  ~Transfer() {
+    if (easy_) curl_multi_remove_handle(Multi(), easy_);
+    curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  const Pending<HttpReply>& result() const { return result_; }
+  bool Ended() const { return reply_.has_value(); }
+
+  void Start() {
+    if (easy_ || Ended()) return;
+    if (!request_.IsWellFormed()) return Abandon("Malformed address or header");
+    CURLM* multi = Multi();
+    easy_ = curl_easy_init();
+    SetAddress();
+    SetContent();
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kBufferBytes);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::OnBytes);
+    if (curl_multi_add_handle(multi, easy_) != CURLM_OK) Abandon("Cannot start the request");
+  }
+
+  void Complete(CURLcode code) {
+    if (code == CURLE_WRITE_ERROR) return Abandon("The reply is too large");
+    if (code != CURLE_OK) return Abandon(curl_easy_strerror(code));
+    const int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+    reply_ = {status, std::move(body_), status < kFirstFailureStatus ? "" : fmt::format("HTTP status {}", status)};
+  }
+
+  void Abandon(std::string error) { reply_ = {.error = std::move(error)}; }
+
+  void CheckDeadline() {
+    if (!Ended() && Clock::PreciseNow() >= deadline_) Abandon("The request timed out");
+  }
+
+  void Deliver() {
+    Inbox::Post(Owner::Forever(),
+                [result = result_, reply = std::move(*reply_)]() mutable { result.Resolve(std::move(reply)); });
+  }
+
+  uint16_t LocalPort() const { return static_cast<uint16_t>(Info<long>(CURLINFO_LOCAL_PORT)); }
+
+ private:
+  template <class T>
+  T Info(CURLINFO which) const {
+    T value{};
+    curl_easy_getinfo(easy_, which, &value);
+    return value;
+  }
+
+  void SetAddress() {
+    curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A path segment may be a player's text, and ".." must not climb.
+    curl_easy_setopt(easy_, CURLOPT_PATH_AS_IS, 1L);
+    if (Url::Parse(request_.url)->IsLoopback()) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+  }
+
+  void SetContent() {
+    for (const auto& [name, value] : request_.headers) {
+      headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
+    }
+    headers_ = curl_slist_append(headers_, "Expect:");
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    if (request_.method == "GET") return;
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+    // The library sends a request again when a kept connection dies under it; a change must arrive once at most.
+    curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+  }
+
+  void RenewDeadline() { deadline_ = Clock::PreciseNow() + request_.timeout_seconds; }
+
+  static size_t OnBytes(char* bytes, size_t /*one*/, size_t size, void* transfer) {
+    return static_cast<Transfer*>(transfer)->Append({bytes, size}) ? size : 0;
+  }
+
+  bool Append(std::string_view bytes) {
+    if (body_.size() + bytes.size() > request_.max_reply_bytes) return false;
+    body_ += bytes;
+    if (request_.patient) RenewDeadline();
+    const auto total = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    if (total > 0) result_.SetProgress(static_cast<float>(body_.size()) / static_cast<float>(total));
+    return true;
+  }
+
+  HttpRequest request_;
+  Pending<HttpReply> result_;
+  double deadline_ = 0;
+  CURL* easy_ = nullptr;
+  curl_slist* headers_ = nullptr;
+  std::string body_;
+  std::optional<HttpReply> reply_;
+};
+
+std::vector<std::unique_ptr<Transfer>> transfers;
+
+void Work() {
+  int count = 0;
+  curl_multi_perform(Multi(), &count);
+  while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+    void* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->Complete(message->data.result);
+  }
+}
+
+void WaitFor(Transfer& transfer, const LockStepPeer& peer) {
+  const auto limit = std::chrono::steady_clock::now() + kLockStepPatience;
+  for (Work(); !transfer.Ended() && !peer.Holds(transfer.LocalPort()); Work()) {
+    if (std::chrono::steady_clock::now() > limit) {
+      Log::Error("The lock-step peer left a request unanswered");
+      return transfer.Abandon("The request timed out");
+    }
+    curl_multi_poll(Multi(), nullptr, 0, /*timeout_ms=*/1, nullptr);
+  }
+}
+
+bool HasControlCharacter(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
+}
+
+}  // namespace
+
+bool HttpRequest::IsWellFormed() const {
+  return Url::Parse(url) && std::ranges::none_of(headers, [](const auto& header) {
+           return HasControlCharacter(header.first) || HasControlCharacter(header.second);
+         });
+}
+
+Pending<HttpReply> Http::Send(HttpRequest request) {
+  return transfers.emplace_back(std::make_unique<Transfer>(std::move(request)))->result();
+}
+
+int Http::InFlight() { return Count(transfers); }
+
+void Http::Poll(const LockStepPeer* peer) {
+  if (transfers.empty()) return;
+  for (const auto& transfer : transfers) {
+    transfer->Start();
+    if (peer) WaitFor(*transfer, *peer);
+  }
+  Work();
+  for (auto& transfer : transfers) {
+    transfer->CheckDeadline();
+    if (transfer->Ended()) std::exchange(transfer, nullptr)->Deliver();
+  }
+  std::erase(transfers, nullptr);
+}
+
+void Http::Reset() { transfers.clear(); }
+
+}  // namespace engine

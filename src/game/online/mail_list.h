@@ -1,0 +1,15 @@
+// The profile's mail list, which both the mail pull and the hub fill.
+#pragma once
+
+#include "game/online/reply_value.h"
+#include "game/online/server_models.h"
+
+namespace game {
+
+// An unread mail. Attachments that no table holds are left out.
+MessageServerMail ReadMail(int id, const ReplyValue& content);
+
+// Stores the list, unread mails first, and its count.
+void SetMailList(std::vector<MessageServerMail> mails);
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/online/server_call.h"
+
+#include "game/framework/ui/hud_core.h"
+#include "game/online/my_server_data.h"
+
+namespace game {
+namespace {
+
+void Judge(const ServerCall& call, const HttpReply& reply, const ServerCall::Apply& apply) {
+  Log::Info("{}{}{}", call.status_line, reply.status, call.status_shows_reply ? "---" + reply.body : "");
+  if (call.overlay) HudCore::CloseHud(HudTag::WaitPanel);
+  if (reply.Ok()) {
+    if (call.success_line) Log::Info("{}{}", call.success_line, reply.body);
+    ReadReply("reply to " + call.path, [&] { apply(reply.body); });
+  } else if (call.failure_line) {
+    Log::Info("{}{}", call.failure_line, reply.error);
+  }
+  if (call.ready_flag && !*call.ready_flag) MyServerData::StartUpFailed = true;
+}
+
+}  // namespace
+
+std::string ServerCall::Address() const { return MyServerData::ServerIp + path; }
+
+HttpRequest ServerCall::Request() const {
+  return {.url = Address(),
+          .method = method,
+          .headers = {{"Authorization", "Bearer " + ServerData::Token()}, {"Content-Type", content_type}},
+          .body = body};
+}
+
+Pending<HttpReply> ServerCall::Send(const Owner& owner, Apply apply) const {
+  if (overlay) HudCore::Show(HudTag::WaitPanel, HudOpenType::AddOpen);
+  Pending<HttpReply> pending = Http::Send(Request());
+  pending.Then(owner, [call = *this, apply = std::move(apply)](const HttpReply& reply) { Judge(call, reply, apply); });
+  return pending;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "sandbox/sandbox.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/assets.h"
+#include "engine/net/network.h"
+
+namespace sandbox {
+namespace {
+
+using engine::AssetStore;
+
+// From the package itself: the game may not have downloaded its tables yet.
+std::string PackagedText(const std::string& key) {
+  const auto& entry = engine::Require(AssetStore::CurrentCatalogue().Find(engine::TextAsset::kKind, key), "the table");
+  const auto folder = entry.group.empty() ? AssetStore::kShippedFolder : AssetStore::kUpdateFolder;
+  return engine::ReadFile(AssetStore::Package() / folder / entry.file);
+}
+
+std::unique_ptr<Server> StartServer(const SandboxOptions& options) {
+  if (!options.server_address.empty()) return nullptr;
+  ServerOptions server_options = PackagedServerOptions(options.data_dir);
+  server_options.record_requests = options.lock_step;
+  return std::make_unique<Server>(server_options);
+}
+
+}  // namespace
+
+ServerOptions PackagedServerOptions(const engine::Path& data_dir) {
+  return {.data_dir = data_dir,
+          .update_dir = AssetStore::Package() / AssetStore::kUpdateFolder,
+          .tables = Tables::Read(PackagedText)};
+}
+
+Sandbox::Sandbox(const SandboxOptions& options)
+    : server_(StartServer(options)),
+      address_(server_ ? server_->Address() : options.server_address),
+      channel_(options.data_dir, address_) {
+  engine::HostBridge::Install(channel_);
+  engine::AdService::Install(ads_);
+  channel_.record_calls = options.lock_step;
+  if (options.lock_step) engine::Network::SetLockStep(&server().Peer());
+}
+
+Sandbox::~Sandbox() { engine::Network::SetLockStep(nullptr); }
+
+Server& Sandbox::server() { return engine::Require(server_, "the sandbox's own server"); }
+
+}  // namespace sandbox
