@@ -1,6 +1,7 @@
 #include "engine/platform/engine.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/inbox.h"
 #include "engine/core/local_store.h"
@@ -24,6 +25,7 @@ namespace {
 bool quit_requested = false;
 
 void RegisterComponents() {
+  ComponentTypes::Register<AudioSource>("AudioSource");
   ComponentTypes::Register<FlatZone>("FlatZone");
   ComponentTypes::Register<Mover>("Mover");
   ComponentTypes::Register<SolidBox>("SolidBox");

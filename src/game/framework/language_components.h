@@ -26,6 +26,7 @@ class LanguageImgComp : public Component {
   void OnCreate() override;
 
   int langeKey = 0;
+  LanguageImg languageImg;
 };
 
 // Gives a particle effect the lettering of the language in force when it is created.

@@ -1,0 +1,92 @@
+// Every component of the game that a template or scene can name.
+#include "engine/scene/template.h"
+#include "game/battle/enemies/animation/gpu_animator.h"
+#include "game/battle/enemies/blood_image.h"
+#include "game/battle/enemies/navigation/navigation.h"
+#include "game/battle/enemies/spawn_points.h"
+#include "game/battle/player/camera_effects.h"
+#include "game/battle/player/collide_core.h"
+#include "game/battle/player/player_animation.h"
+#include "game/battle/player/player_controller.h"
+#include "game/framework/frame_base.h"
+#include "game/framework/game_enter.h"
+#include "game/framework/language_components.h"
+#include "game/framework/scene_components.h"
+#include "game/framework/sprite_manager.h"
+#include "game/framework/ui/hyperlink_text.h"
+#include "game/framework/ui/load_panel.h"
+#include "game/framework/ui/text_show_control.h"
+#include "game/framework/ui/ui_components.h"
+#include "game/online/aa_core.h"
+#include "game/online/ad_core.h"
+#include "game/online/my_server_data.h"
+#include "game/online/pellori_sdk_it.h"
+#include "game/online/report_core.h"
+#include "game/startup/launch.h"
+#include "game/startup/load_helper.h"
+#include "game/startup/logo_panel.h"
+#include "game/startup/main_enter.h"
+
+namespace game {
+
+void RegisterComponents() {
+  // Start-up.
+  ComponentTypes::Register<LoadHelper>("LoadHelper");
+  ComponentTypes::Register<LogoPanel>("LogoPanel");
+  ComponentTypes::Register<MainEnter>("MainEnter");
+
+  // Framework.
+  ComponentTypes::Register<ClosePanel>("ClosePanel");
+  ComponentTypes::Register<FrameBase>("FrameBase");
+  ComponentTypes::Register<GameEnter>("GameEnter");
+  ComponentTypes::Register<HyperlinkText>("HyperlinkText");
+  ComponentTypes::Register<LanguageImgComp>("LocalizedImage");
+  ComponentTypes::Register<LanguageParticleComp>("LanguageParticleComp");
+  ComponentTypes::Register<LanguageTextComp>("Localized");
+  ComponentTypes::Register<RiverUVAni>("RiverUVAni");
+  ComponentTypes::Register<SceneSatrt>("SceneSatrt");
+  ComponentTypes::Register<SpriteAltsObj>("SpriteAltsObj");
+  ComponentTypes::Register<SpriteCollection>("SpriteCollection");
+  ComponentTypes::Register<SpriteManager>("SpriteManager");
+  ComponentTypes::Register<SyncBtnAni>("SyncBtnAni");
+  ComponentTypes::Register<Test>("Test");
+  ComponentTypes::Register<TextLoading>("TextLoading");
+  ComponentTypes::Register<TextShowControl>("TextShowControl");
+  ComponentTypes::Register<TxtLoadTip>("TxtLoadTip");
+  ComponentTypes::Register<UIMaskManager>("UIMaskManager");
+  ComponentTypes::Register<UIParticleScale>("UIParticleScale");
+
+  // Online.
+  ComponentTypes::Register<AACore>("AACore");
+  ComponentTypes::Register<ADCore>("ADCore");
+  ComponentTypes::Register<MyServerData>("MyServerData");
+  ComponentTypes::Register<PelloriSdkIt>("PelloriSdkIt");
+  ComponentTypes::Register<ReportCore>("ReportCore");
+
+  // Player and weapons.
+  ComponentTypes::Register<CameraTaget>("CameraTaget");
+  ComponentTypes::Register<CollideObj>("CollideObj");
+  ComponentTypes::Register<PlayerAniControl>("PlayerAniControl");
+  ComponentTypes::Register<playcontarl>("playcontarl");
+  ComponentTypes::Register<PostProcess>("PostProcess");
+  ComponentTypes::Register<ShakeCamera>("ShakeCamera");
+
+  // Enemies.
+  ComponentTypes::Register<BloodImage>("BloodImage");
+  ComponentTypes::Register<EnemySpawnPosManager>("EnemySpawnPosManager");
+  ComponentTypes::Register<GpuAnimator>("GpuAnimator");
+  ComponentTypes::Register<MNavigation>("MNavigation");
+  ComponentTypes::Register<SpawnPrimaryNode>("SpawnPrimaryNode");
+
+  // Cards, summons and effects.
+
+  // Battle screens.
+
+  // Progression.
+
+  // Shop.
+
+  // Lobby services.
+}
+
+}  // namespace game
