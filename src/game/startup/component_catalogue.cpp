@@ -22,6 +22,7 @@
 #include "game/online/my_server_data.h"
 #include "game/online/pellori_sdk_it.h"
 #include "game/online/report_core.h"
+#include "game/online/web_socket_link_panel.h"
 #include "game/startup/launch.h"
 #include "game/startup/load_helper.h"
 #include "game/startup/logo_panel.h"
@@ -62,6 +63,7 @@ void RegisterComponents() {
   ComponentTypes::Register<MyServerData>("MyServerData");
   ComponentTypes::Register<PelloriSdkIt>("PelloriSdkIt");
   ComponentTypes::Register<ReportCore>("ReportCore");
+  ComponentTypes::Register<WebSocketLinkTips>("WebSocketLinkTips");
 
   // Player and weapons.
   ComponentTypes::Register<CameraTaget>("CameraTaget");

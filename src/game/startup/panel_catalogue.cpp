@@ -4,6 +4,8 @@
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/hud_view.h"
 #include "game/framework/ui/load_panel.h"
+#include "game/online/n_panel.h"
+#include "game/online/web_socket_link_panel.h"
 
 namespace game {
 namespace {
@@ -61,7 +63,7 @@ void HudView::InitHud() {
   HudCore::Show(HudTag::TaskPanelShow);  // It never hides; its banner does.
   // TODO: Add<RankPanel>(HudTag::RankPanel);
   Add<NoNetworkPanel>(HudTag::NoNetworkPanel);
-  // TODO: Add<WebSocketLinkPanel>(HudTag::WebSocketLinkPanel);
+  Add<WebSocketLinkPanel>(HudTag::WebSocketLinkPanel);
   // TODO: Add<ChangeNamePanel>(HudTag::ChangeNamePanel);
   // TODO: Add<BattleBeginBuffPanel>(HudTag::BattleBeginBuffPanel);
   // TODO: Add<UpgradePlayerLVAgainPanel>(HudTag::UpgradePlayerLVAgainPanel);
@@ -71,7 +73,7 @@ void HudView::InitHud() {
   // TODO: Add<ShowProductItemsPanel>(HudTag::ShowProductItemsPanel);
   // TODO: Add<MailPanel>(HudTag::MailPanel);
   // TODO: Add<CdkeyPanel>(HudTag::CdkeyPanel);
-  // TODO: Add<NPanel>(HudTag::NPanel);
+  Add<NPanel>(HudTag::NPanel);
 }
 
 }  // namespace game
