@@ -33,12 +33,10 @@ class AuroraHulkManager {
 
   // Puts a summon into its slot, ending the one that was there.
   BaseAuroraHulk& Place(std::unique_ptr<BaseAuroraHulk> hulk);
-  // Fills the slot that the card stands for, if any. The summon is idle until its SetRogueCfg is called.
+  // Fills the slot that the card stands for, if any. Call its SetRogueCfg before the next update.
   void AddAuroraHulk(const RougueLike& card);
 
   std::array<std::unique_ptr<BaseAuroraHulk>, hulk_slot::kCount> auroraHulks;
-  std::array<const RougueLike*, hulk_slot::kCount> rogues{};
-  bool hasAuroraHulk = false;
 };
 
 }  // namespace game
