@@ -10,4 +10,7 @@ void AcheivementManager::CheckKillAche() {
   // TODO: unlock the kill achievements.
 }
 
+// TODO: award the survival achievements.
+void AcheivementManager::CheckSurvivalInRankAche(int /*seconds*/) {}
+
 }  // namespace game

@@ -9,6 +9,7 @@ class AcheivementManager {
  public:
   static void Init();
   static void CheckKillAche();
+  static void CheckSurvivalInRankAche(int seconds);
 };
 
 }  // namespace game

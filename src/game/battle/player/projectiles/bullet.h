@@ -1,13 +1,18 @@
 // The hero's plain shot, and the base of all others: it flies straight and hurts what it touches in its own leaf.
 #pragma once
 
+#include <span>
+
 #include "game/battle/player/hit_rules.h"
 #include "game/common.h"
 #include "game/framework/base_obj.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
 
-class BaseEffectFx;
 class EnemyObj;
 struct Region;
 
@@ -51,8 +56,8 @@ class Bullet : public BaseObj {
   // Knocks the enemy back and hurts it for `base`, plus the drone's bonus, times the crit factor.
   void Strike(EnemyObj& enemy, float base) const;
 
-  // A copy, last listed first, since hurting an enemy can change the leaf.
-  std::vector<EnemyObj*> LeafEnemies() const;
+  // Hurting an enemy can change this list.
+  std::span<EnemyObj* const> Leaf() const;
   std::vector<EnemyObj*> EnemiesWithin(float radius) const;
   bool Touches(const EnemyObj& enemy) const;
   EnemyObj* FirstTouched() const;
@@ -68,21 +73,40 @@ class Bullet : public BaseObj {
   static bool RunsOut(float& seconds_left);
 
   double lifetime = 0;
-  float range = 0;
   float repel = 0;
   Vec3 _dir{0};
   std::vector<Take<EnemyObj>> m_EnemyList;  // Those that this flight has hit.
 
  private:
   void UpdatePos();
-  void Locate();
 
   static inline std::vector<Bullet*> in_play_;
 
+  Ref<ParticleSystem> particle;
   float cfgSpeed = 0;
   int m_AtkPenetrateCount = 1;
   Region* region = nullptr;
   Vec3 probe_{0};  // Obstacles are felt for along the stick's last direction, not along the flight.
 };
+
+// A shot that hurts what is near it at launch and then at a steady beat, which carries over from flight to flight.
+class PulsingBullet : public Bullet {
+ public:
+  void Update() override;
+
+ protected:
+  explicit PulsingBullet(float period) : atkSpan(period) {}
+
+ private:
+  void CheckEnemy() override;
+
+  float atkSpan;
+  float curAtkSpan = 0;
+};
+
+// True when an obstacle lies within one fixed step at that speed. In the endless mode obstacles never stop a shot.
+bool ObstacleAhead(const Vec3& position, const Vec3& direction, float speed);
+// The leaf of the spatial index that a shot is in; null outside the index.
+Region* LocateShot(BaseObj& shot, Region* old);
 
 }  // namespace game

@@ -3,10 +3,10 @@
 
 #include "game/battle/player/hit_rules.h"
 #include "game/common.h"
+#include "game/framework/action_tween.h"
 
 namespace game {
 
-class ActionTween;
 class Bullet;
 struct Weapon;
 
@@ -15,8 +15,8 @@ inline constexpr float kAimOffset = 30;
 
 class WeaponObj : public Tracked {
  public:
-  WeaponObj();
-  virtual ~WeaponObj();
+  WeaponObj() = default;
+  virtual ~WeaponObj() = default;
   WeaponObj(const WeaponObj&) = delete;
   WeaponObj& operator=(const WeaponObj&) = delete;
 
@@ -69,12 +69,13 @@ class WeaponObj : public Tracked {
   virtual void FireFx() { PlayFX(); }
   virtual void PlayFX();
   virtual int GetFireVoiceId() const { return 0; }
-  // Runs `attack` once for each repeat of the burst.
-  virtual void ForAtk(const Action& attack);
+  virtual void AfterBurstShot() { FireEnd(); }
   virtual void AAtk(const Volley& volley);
   virtual void SubAmmoCount();
   virtual void CheckAmmoEnd() {}
 
+  // Runs `attack` once for each repeat of the burst. A pause does not hold the repeats.
+  void ForAtk(const Action& attack);
   // Starts the reload.
   void CheckAmmo();
   // For weapons that fire without pause: takes a round, and stops the fire to reload after the last.
@@ -86,8 +87,6 @@ class WeaponObj : public Tracked {
   Quat AimRotation() const;
   // The wind-up's length at the current rate, as a share of its base length.
   static float WindUpScale();
-
-  static constexpr float kBurstSpacing = 0.1f;
 
   Ref<Node> player_;
   Ref<Node> muzzle_;
@@ -101,7 +100,7 @@ class WeaponObj : public Tracked {
   void Refreshinfo();
   void Refill();
 
-  std::unique_ptr<ActionTween> reload_;
+  ActionTween actionTween;
 };
 
 }  // namespace game
