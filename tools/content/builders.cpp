@@ -5,6 +5,7 @@
 #include "content/bake.h"
 #include "content/map_builder.h"
 #include "content/model_builder.h"
+#include "content/sound_builder.h"
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
@@ -52,6 +53,7 @@ void BuildTrees(Build& build, std::string_view folder, std::string_view kind) {
 void RunBuilders(Build& build) {
   CopyFiles(build, "texts", TextAsset::kKind);
   BuildTables(build);
+  BuildSounds(build);
   CopyFiles(build, "sprites", "sprites");
 
   BuildModels(build);
