@@ -23,9 +23,7 @@ endfunction()
 # A library of the sources below a folder. Its include path holds that folder alone, through a link.
 function(quelvane_library name folder)
   quelvane_sources(sources ${folder})
-  # TODO: drop the empty source once every library has sources of its own.
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-  add_library(quelvane_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_library(quelvane_${name} STATIC ${sources})
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${include_root})
   file(CREATE_LINK ${folder} ${include_root}/${name} SYMBOLIC)

@@ -1,2 +1,56 @@
-// TODO: options, settings and the main loop.
-int main() { return 0; }
+// quelvane: the game.
+#include <cstdlib>
+#include <random>
+
+#include "app/application.h"
+#include "engine/core/strings.h"
+#include "engine/platform/command_line.h"
+#include "game/startup/launch.h"
+
+namespace {
+
+using namespace engine;
+
+// The game's folder inside one of the XDG base folders.
+Path UserFolder(const char* variable, const char* below_home) {
+  const char* base = std::getenv(variable);
+  if (base && Path(base).is_absolute()) return Path(base) / "quelvane";
+  const char* home = std::getenv("HOME");
+  return Path(home ? home : ".") / below_home / "quelvane";
+}
+
+Window::Options WindowOfSize(const std::string& size) {
+  constexpr int kSmallest = 120;
+  constexpr int kLargest = 8192;
+  const std::vector<std::string> sides = Split(size, "x");
+  const auto side = [&](size_t index) {
+    const int pixels = sides.size() == 2 ? TryParseInt(sides[index]).value_or(0) : 0;
+    if (pixels < kSmallest || pixels > kLargest) Fail("--size wants WxH, each from {} to {}", kSmallest, kLargest);
+    return pixels;
+  };
+  return {.title = "Quelvane", .width = side(0), .height = side(1)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Path data_dir = UserFolder("XDG_DATA_HOME", ".local/share");
+  Path settings_file = UserFolder("XDG_CONFIG_HOME", ".config") / "settings.json";
+  std::string size = fmt::format("{}x{}", Screen::kDefaultWidth, Screen::kDefaultHeight);
+
+  CommandLine program("Quelvane: one stick, a gun that fires itself, and a city full of zombies.");
+  program.add_option("--data-dir", data_dir, "Where saves are kept")->capture_default_str();
+  const auto* named_settings =
+      program.add_option("--settings", settings_file, "The settings file")->capture_default_str();
+  program.add_option("--size", size, "The window's size, as WxH")->capture_default_str();
+
+  return program.Run(argc, argv, [&] {
+    app::Options options{.data_dir = data_dir, .seed = std::random_device()(), .window = WindowOfSize(size)};
+    if (*named_settings || std::filesystem::exists(settings_file))
+      options.settings = game::Settings::Load(settings_file);
+    app::Application application(std::move(options));
+    game::Launch();
+    application.window().Run(Engine::Step);
+    return 0;
+  });
+}

@@ -1,0 +1,32 @@
+#include "app/application.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/local_store.h"
+#include "engine/net/network.h"
+
+namespace app {
+
+using namespace engine;
+
+Application::Application(Options options) : engine_(options.seed) {
+  game::Settings& settings = game::Settings::Current() = std::move(options.settings);
+  AssetStore::Open(PackageFolder(), settings.update.local_build ? Path() : options.data_dir / "asset_cache");
+  LocalStore::Open(options.data_dir);
+  if (options.window) {
+    window_ = std::make_unique<Window>(*options.window);
+    if (!options.window->offscreen) AudioDevice::Open();
+  }
+
+  // The stand-ins for the two SDKs are always needed, the sandbox's server only when no other is named.
+  sandbox_ = std::make_unique<sandbox::Sandbox>(
+      sandbox::SandboxOptions{.data_dir = options.data_dir / "sandbox",
+                              .server_address = settings.HasEmptyAddress() ? "" : settings.server.production_url,
+                              .lock_step = options.lock_step});
+  settings.FillEmptyAddresses(sandbox_->Address());
+  Network::SetServerAddress(settings.server.production_url);
+}
+
+Application::~Application() { AudioDevice::Close(); }
+
+}  // namespace app
