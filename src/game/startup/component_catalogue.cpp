@@ -6,8 +6,10 @@
 #include "game/battle/enemies/spawn_points.h"
 #include "game/battle/player/camera_effects.h"
 #include "game/battle/player/collide_core.h"
+#include "game/battle/player/drone_ai.h"
 #include "game/battle/player/player_animation.h"
 #include "game/battle/player/player_controller.h"
+#include "game/battle/player/weapons/evolution_gun.h"
 #include "game/framework/frame_base.h"
 #include "game/framework/game_enter.h"
 #include "game/framework/language_components.h"
@@ -68,6 +70,8 @@ void RegisterComponents() {
   // Player and weapons.
   ComponentTypes::Register<CameraTaget>("CameraTaget");
   ComponentTypes::Register<CollideObj>("CollideObj");
+  ComponentTypes::Register<DroneAI>("DroneAI");
+  ComponentTypes::Register<EvoGunTextureSet>("EvoGunTextureSet");
   ComponentTypes::Register<PlayerAniControl>("PlayerAniControl");
   ComponentTypes::Register<playcontarl>("playcontarl");
   ComponentTypes::Register<PostProcess>("PostProcess");

@@ -6,7 +6,16 @@
 #include "game/battle/enemies/player_boss.h"
 #include "game/battle/player/auto_aim.h"
 #include "game/battle/player/projectiles/bullet.h"
+#include "game/battle/player/projectiles/bullet_fx.h"
+#include "game/battle/player/projectiles/bullet_hammer.h"
 #include "game/battle/player/projectiles/common_bullet.h"
+#include "game/battle/player/projectiles/lasers.h"
+#include "game/battle/player/projectiles/lightning_beam.h"
+#include "game/battle/player/projectiles/pellets.h"
+#include "game/battle/player/projectiles/rectangle_lasers.h"
+#include "game/battle/player/projectiles/shells.h"
+#include "game/battle/player/projectiles/stars.h"
+#include "game/battle/player/projectiles/sweeping_bullets.h"
 #include "game/battle/roguelike/chest_core.h"
 #include "game/battle/roguelike/effects/effect_fx.h"
 #include "game/battle/roguelike/item_core.h"
@@ -36,26 +45,26 @@ struct PoolClass {
 
 // The first line that fits counts. A projectile's identifier is its BulletConfig Id.
 constexpr PoolClass kClasses[] = {
-    // TODO: {Kind::bullet, 3, New<LaserBullet>},
-    // TODO: {Kind::bullet, 5, New<GrenadeBullet>},
-    // TODO: {Kind::bullet, 7, New<BallLaserBullet>},
-    // TODO: {Kind::bullet, 8, New<BulletHammer>},
-    // TODO: {Kind::bullet, 9, New<FireShotgunBullet>},
-    // TODO: {Kind::bullet, 14, New<FlowBullet>},
-    // TODO: {Kind::bullet, 15, New<StarShotgunSunBullet>},
-    // TODO: {Kind::bullet, 16, New<StarShotgunLaserBullet>},
-    // TODO: {Kind::bullet, 17, New<StarShotgunHoleBullet>},
-    // TODO: {Kind::bullet, 19, New<Bullet19>},
-    // TODO: {Kind::bullet, 20, New<Bullet20>},
-    // TODO: {Kind::bullet, 21, New<Bullet21>},
-    // TODO: {Kind::bullet, 22, New<Bullet22>},
-    // TODO: {Kind::bullet, 23, New<Bullet23>},
-    // TODO: {Kind::bullet, 24, New<Bullet24>},
-    // TODO: {Kind::bullet, 25, New<Bullet25>},
-    // TODO: {Kind::bullet, 26, New<Bullet26>},
+    {Kind::bullet, 3, New<LaserBullet>},
+    {Kind::bullet, 5, New<GrenadeBullet>},
+    {Kind::bullet, 7, New<BallLaserBullet>},
+    {Kind::bullet, 8, New<BulletHammer>},
+    {Kind::bullet, 9, New<FireShotgunBullet>},
+    {Kind::bullet, 14, New<FlowBullet>},
+    {Kind::bullet, 15, New<StarShotgunSunBullet>},
+    {Kind::bullet, 16, New<StarShotgunLaserBullet>},
+    {Kind::bullet, 17, New<StarShotgunHoleBullet>},
+    {Kind::bullet, 19, New<Bullet19>},
+    {Kind::bullet, 20, New<Bullet20>},
+    {Kind::bullet, 21, New<Bullet21>},
+    {Kind::bullet, 22, New<Bullet22>},
+    {Kind::bullet, 23, New<Bullet23>},
+    {Kind::bullet, 24, New<Bullet24>},
+    {Kind::bullet, 25, New<Bullet25>},
+    {Kind::bullet, 26, New<Bullet26>},
     {Kind::bullet, kAnyId, New<Bullet>},
-    // TODO: {Kind::bulletfx, kAnyId, New<BulletFx>},
-    // TODO: {Kind::bulletWallFx, kAnyId, New<BulletFx>},
+    {Kind::bulletfx, kAnyId, New<BulletFx>},
+    {Kind::bulletWallFx, kAnyId, New<BulletFx>},
     {Kind::bulletSpecialFx, kAnyId, New<SyncEffectFx>},
 
     {Kind::enemy, 21, New<PlayerBossControl>},
