@@ -66,8 +66,6 @@ Vec3 NearHero(float half_width) {
   return PlayerCtrl::GetRealPos() + Vec3(x, 0, z);
 }
 
-float HeroAttack() { return static_cast<float>(PlayerData::CurrentAtk); }
-
 int PercentOfAttack(float percent) { return Trunc(percent * HeroAttack() * 0.01f); }
 
 float HitInterval(const RougueLike& card) { return 1 / static_cast<float>(card.HurtTimes); }

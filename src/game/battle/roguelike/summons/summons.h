@@ -1,6 +1,7 @@
 // What the summons have in common: how they are made and dismissed, whom they reach, and how they hit.
 #pragma once
 
+#include "game/battle/player/hit_rules.h"
 #include "game/common.h"
 #include "game/framework/pool_manager.h"
 
@@ -47,7 +48,6 @@ std::vector<EnemyObj*> Targets();
 
 // A random point of the square round the hero.
 Vec3 NearHero(float half_width);
-float HeroAttack();
 int PercentOfAttack(float percent);
 // Seconds between the hits of a card's summon or burn.
 float HitInterval(const RougueLike& card);
