@@ -10,6 +10,10 @@
 #include "game/battle/player/player_animation.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/player/weapons/evolution_gun.h"
+#include "game/battle/roguelike/summons/backpack.h"
+#include "game/battle/roguelike/summons/drone.h"
+#include "game/battle/roguelike/summons/hell_mine.h"
+#include "game/battle/roguelike/summons/strafing.h"
 #include "game/framework/frame_base.h"
 #include "game/framework/game_enter.h"
 #include "game/framework/language_components.h"
@@ -85,6 +89,10 @@ void RegisterComponents() {
   ComponentTypes::Register<SpawnPrimaryNode>("SpawnPrimaryNode");
 
   // Cards, summons and effects.
+  ComponentTypes::Register<BackPackControl>("BackPackControl");
+  ComponentTypes::Register<BulletsFireControl>("BulletsFireControl");
+  ComponentTypes::Register<BulletsStrafingControl>("BulletsStrafingControl");
+  ComponentTypes::Register<HellMineController>("HellMineController");
 
   // Battle screens.
 

@@ -19,9 +19,14 @@
 #include "game/battle/roguelike/chest_core.h"
 #include "game/battle/roguelike/effects/effect_fx.h"
 #include "game/battle/roguelike/item_core.h"
-// TODO: #include "game/battle/roguelike/item_obj.h"
+#include "game/battle/roguelike/item_obj.h"
 #include "game/battle/roguelike/skill_core.h"
 #include "game/battle/roguelike/summons/aurora_hulk_manager.h"
+#include "game/battle/roguelike/summons/backpack.h"
+#include "game/battle/roguelike/summons/ball.h"
+#include "game/battle/roguelike/summons/hammer_storm.h"
+#include "game/battle/roguelike/summons/hell_fire.h"
+#include "game/battle/roguelike/summons/hell_mine.h"
 #include "game/framework/pool_manager.h"
 
 namespace game {
@@ -92,15 +97,15 @@ constexpr PoolClass kClasses[] = {
     {Kind::collectorFx, kAnyId, New<BaseEffectFx>},
     // TODO: {Kind::angryfx, kAnyId, New<AngryFx>},
 
-    // TODO: {Kind::item, kAnyId, New<ItemObj>},
-    // TODO: {Kind::roguePrefab, 0, New<BallObj>},
+    {Kind::item, kAnyId, New<ItemObj>},
+    {Kind::roguePrefab, 0, New<BallObj>},
     {Kind::roguePrefab, 1, New<BaseObj>},
     {Kind::roguePrefab, 2, New<CommonBullet>},
-    // TODO: {Kind::roguePrefab, 3, New<HellMine>},
+    {Kind::roguePrefab, 3, New<HellMine>},
     {Kind::roguePrefab, 4, New<CommonBullet>},
-    // TODO: {Kind::roguePrefab, 5, New<HellFireBackPack>},
-    // TODO: {Kind::roguePrefab, 6, New<HammerStorm>},
-    // TODO: {Kind::hellfireRogue, kAnyId, New<HellFireControl>},
+    {Kind::roguePrefab, 5, New<HellFireBackPack>},
+    {Kind::roguePrefab, 6, New<HammerStorm>},
+    {Kind::hellfireRogue, kAnyId, New<HellFireControl>},
 };
 
 }  // namespace
@@ -115,7 +120,7 @@ std::unique_ptr<BaseObj> ObjPool::Instanceobj() const {
 
 BloodValue* PoolManager::GetBlood() { return GetObj<BloodValue>(Kind::blood); }
 
-// TODO: ItemObj* PoolManager::GetItem(int id) { return GetObj<ItemObj>(Kind::item, id); }
+ItemObj* PoolManager::GetItem(int id) { return GetObj<ItemObj>(Kind::item, id); }
 
 void PoolManager::BattleSceneInit() {
   BulletPoolInit();
