@@ -19,11 +19,11 @@ Application::Application(Options options) : engine_(options.seed) {
   }
 
   // The stand-ins for the two SDKs are always needed, the sandbox's server only when no other is named.
-  sandbox_ = std::make_unique<sandbox::Sandbox>(
-      sandbox::SandboxOptions{.data_dir = options.data_dir / "sandbox",
-                              .server_address = settings.HasEmptyAddress() ? "" : settings.server.production_url,
-                              .lock_step = options.lock_step});
-  settings.FillEmptyAddresses(sandbox_->Address());
+  sandbox_ = std::make_unique<sandbox::Sandbox>(sandbox::SandboxOptions{.data_dir = options.data_dir / "sandbox",
+                                                                        .run_server = settings.HasEmptyAddress(),
+                                                                        .game_server = settings.server.production_url,
+                                                                        .lock_step = options.lock_step});
+  if (settings.HasEmptyAddress()) settings.FillEmptyAddresses(sandbox_->server().Address());
   Network::SetServerAddress(settings.server.production_url);
 }
 

@@ -17,7 +17,7 @@ std::string PackagedText(const std::string& key) {
 }
 
 std::unique_ptr<Server> StartServer(const SandboxOptions& options) {
-  if (!options.server_address.empty()) return nullptr;
+  if (!options.run_server) return nullptr;
   ServerOptions server_options = PackagedServerOptions(options.data_dir);
   server_options.record_requests = options.lock_step;
   return std::make_unique<Server>(server_options);
@@ -33,8 +33,7 @@ ServerOptions PackagedServerOptions(const engine::Path& data_dir) {
 
 Sandbox::Sandbox(const SandboxOptions& options)
     : server_(StartServer(options)),
-      address_(server_ ? server_->Address() : options.server_address),
-      channel_(options.data_dir, address_) {
+      channel_(options.data_dir, options.game_server.empty() ? server().Address() : options.game_server) {
   engine::HostBridge::Install(channel_);
   engine::AdService::Install(ads_);
   channel_.record_calls = options.lock_step;

@@ -13,8 +13,9 @@ namespace sandbox {
 
 struct SandboxOptions {
   engine::Path data_dir;
-  // The game server that another process runs. When empty, the sandbox runs its own.
-  std::string server_address;
+  bool run_server = true;
+  // Where the channel reports payments. When empty, that is the sandbox's own server.
+  std::string game_server;
   // For tests and playtests: the network runs in lock-step with the server, and requests and SDK calls are recorded.
   bool lock_step = false;
 };
@@ -25,7 +26,6 @@ class Sandbox {
   explicit Sandbox(const SandboxOptions& options);
   ~Sandbox();
 
-  const std::string& Address() const { return address_; }
   // A fault when it runs no server of its own.
   Server& server();
   ChannelSdk& channel() { return channel_; }
@@ -35,7 +35,6 @@ class Sandbox {
 
  private:
   std::unique_ptr<Server> server_;
-  std::string address_;
   ChannelSdk channel_;
   AdSdk ads_;
 };
