@@ -116,9 +116,9 @@ TEST_F(Profile, AConfirmedSaveSlotIsStillThereAfterTheProcessIsKilled) {
     OpenSaveSlotsAsInABattle();
     PlayerCtrl::killenemy = 37;
     Tap("SaveDataPanel/btnsave0");
-    Tap("NoticePanel/RIGHT");
+    Tap("NoticePanel/btnright");
     Tap("SaveDataPanel/btnsave1");
-    Tap("NoticePanel/LEFT");
+    Tap("NoticePanel/btnleft");
     EXPECT_TRUE(Shown("SaveDataPanel/save1"));
   });
 
