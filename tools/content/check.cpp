@@ -7,6 +7,7 @@
 #include "engine/render/model_data.h"
 #include "engine/scene/animator_controller.h"
 #include "engine/scene/scenes.h"
+#include "game/startup/launch.h"
 
 namespace content {
 namespace {
@@ -30,6 +31,7 @@ void CheckTables(const Path& sources) {
 void CheckPackage(const Path& sources, const Path& package) {
   const Engine engine;
   AssetStore::Open(package);
+  game::RegisterComponents();
   CheckTables(sources);
   LoadEvery<ModelData>();
   LoadEvery<Material>();

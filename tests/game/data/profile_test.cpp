@@ -24,7 +24,7 @@ class Profile : public GameTest {
   }
 
   void OpenSaveSlotsAsInABattle() {
-    Boot();
+    EnterLobby();
     InitPanel::isPlayGame = true;
     HudCore::Show(HudTag::SaveDataPanel, HudOpenType::Open);
   }
@@ -35,7 +35,7 @@ class Profile : public GameTest {
 };
 
 TEST_F(Profile, ABalanceChangesOnlyWhenTheServerHasAgreed) {
-  Boot();
+  EnterLobby();
   const int gold = UserData::Gold();
   const int& refreshes = CountBroadcasts(msg::kRefreshCurrency);
   UserData::SetGold(gold);
@@ -58,7 +58,7 @@ TEST_F(Profile, ABalanceChangesOnlyWhenTheServerHasAgreed) {
 TEST_F(Profile, AnIdentifierGrantsItsKindOfItem) {
   Boot();
   const sandbox::AccountState before = ServerState();
-  const std::vector<std::pair<std::string, int>> grants = {{"40003", 5}, {"20002", 5}, {"20002", 3}, {"10001", 11},
+  const std::vector<std::pair<std::string, int>> grants = {{"40003", 5},  {"20002", 5},  {"20002", 3}, {"10001", 11},
                                                            {"20001", 12}, {"30001", 13}, {"BAD", 1}};
   for (const auto& [uid, count] : grants) UserData::AddObj(uid, count);
   Run(0.2f);
