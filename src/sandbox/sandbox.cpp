@@ -9,13 +9,6 @@ namespace {
 
 using engine::AssetStore;
 
-// From the package itself: the game may not have downloaded its tables yet.
-std::string PackagedText(const std::string& key) {
-  const auto& entry = engine::Require(AssetStore::CurrentCatalogue().Find(engine::TextAsset::kKind, key), "the table");
-  const auto folder = entry.group.empty() ? AssetStore::kShippedFolder : AssetStore::kUpdateFolder;
-  return engine::ReadFile(AssetStore::Package() / folder / entry.file);
-}
-
 std::unique_ptr<Server> StartServer(const SandboxOptions& options) {
   if (!options.run_server) return nullptr;
   ServerOptions server_options = PackagedServerOptions(options.data_dir);
@@ -24,6 +17,12 @@ std::unique_ptr<Server> StartServer(const SandboxOptions& options) {
 }
 
 }  // namespace
+
+std::string PackagedText(const std::string& key) {
+  const auto& entry = engine::Require(AssetStore::CurrentCatalogue().Find(engine::TextAsset::kKind, key), "the table");
+  const auto folder = entry.group.empty() ? AssetStore::kShippedFolder : AssetStore::kUpdateFolder;
+  return engine::ReadFile(AssetStore::Package() / folder / entry.file);
+}
 
 ServerOptions PackagedServerOptions(const engine::Path& data_dir) {
   return {.data_dir = data_dir,

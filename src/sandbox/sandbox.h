@@ -39,6 +39,8 @@ class Sandbox {
   AdSdk ads_;
 };
 
+// A table, from the package itself: the game may not have downloaded it yet.
+std::string PackagedText(const std::string& key);
 // A server over the package that AssetStore has open.
 ServerOptions PackagedServerOptions(const engine::Path& data_dir);
 

@@ -73,7 +73,7 @@ void Driver::StartBattle(int battle_mode, int level) {
 void Driver::GiveWeapon(int id) {
   Prepare();
   // The game's own tables are not loaded yet.
-  for (const Json& row : Json::Parse(Assets::Require<TextAsset>("Table_Weapon")->text)["ls"].Items()) {
+  for (const Json& row : Json::Parse(sandbox::PackagedText("Table_Weapon"))["ls"].Items()) {
     if (row["Id"].Int() == id) server().Grant(account(), {.type_id = ParseHex(row["WeaponUID"].String())});
   }
   equipped_ = id;
