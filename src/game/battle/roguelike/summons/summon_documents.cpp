@@ -75,7 +75,7 @@ void HammerStormCfg::Describe(Fields& fields) {
 }
 
 void ReadSummonDocument(std::string_view key, const std::function<void(Fields&)>& describe) {
-  Fields::Read(Json::Parse(Txt::Get(key)), FieldContext{}, describe);
+  Fields::Read(Json::Parse(Assets::Require<TextAsset>(key)->text), FieldContext{}, describe);
 }
 
 }  // namespace game
