@@ -55,7 +55,7 @@ std::vector<EnemyObj*> Targets() {
   std::vector<EnemyObj*> targets;
   targets.reserve(PlayerData::EnemyTagetList.size());
   for (const Ref<EnemyObj>& enemy : PlayerData::EnemyTagetList) {
-    if (enemy && !enemy->exit) targets.push_back(enemy.Get());
+    if (enemy && !enemy->die && !enemy->exit) targets.push_back(enemy.Get());
   }
   return targets;
 }
