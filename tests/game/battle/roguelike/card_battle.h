@@ -84,6 +84,7 @@ class CardBattle : public GameTest {
   static EnemyObj& Dummy(float x, float z, float life = kDummyLife) {
     EnemyObj& enemy = EnemyManager::Spawn(1, Vec3(0));
     enemy.MoveTo(PlayerCtrl::GetRealPos() + Vec3(x, 0, z));
+    enemy.m_DisPlayer = enemy.GetLookLen();
     enemy.life = enemy.maxlife = life;
     return enemy;
   }

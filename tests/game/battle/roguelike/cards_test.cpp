@@ -302,7 +302,7 @@ class WholeDeck : public CardBattle {
          Cards::m_BackpackNum, Cards::weaponCursePr, Cards::weaponFrostPr, Cards::shotgunIgnitePr,
          Cards::m_GetBulletsRogue != nullptr, Cards::m_RogueIdList.size(), RogueDeck::allWeights);
     note(Get("PlayerCamera").ChildCount(), AuroraHulkManager::Instance().auroraHulks[hulk_slot::kBeacon] != nullptr);
-    for (const char* summon : {"HellFire", "hellfirebackpack", "hellmine", "rogueball", "roguebeacon",
+    for (const char* summon : {"HellFire", "hellfirebackpack", "hellmine", "rogueball", "roguebeacon", "backpack",
                                "fx_RL_bulletrain", "Mod_RL_Shoulder_01", "fx_weapon2_4_invincible"}) {
       note(Live(summon).size());
     }
