@@ -48,10 +48,10 @@ ChestCore::ChestCore()
   Msger::AddListener(msg::kAniTweenResume, this, &ChestCore::TweenResume);
 }
 
-void ChestCore::DropChest(Callback<> end_action, const Vec3& position) {
+void ChestCore::DropChest(Callback<> endAction, const Vec3& position) {
   ItemObj& chest = ItemCore::SpwnItem(item_id::kChest, position + kAxisY * kDropHeight);
   m_BossChest.emplace_back(chest);
-  m_ChestEndAction = std::move(end_action);
+  m_ChestEndAction = std::move(endAction);
 
   const Tween fall = Tweens::Move(chest.node(), position, kDropSeconds).Eased(Ease::kInCubic);
   fall.Then(chest.take(), [&chest] { chest.canEat = true; });

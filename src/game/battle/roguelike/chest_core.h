@@ -20,7 +20,7 @@ class ChestCore : public Tracked {
   static ChestCore& Instance();
 
   // The end action runs when the chest's panel has closed.
-  void DropChest(Callback<> end_action, const Vec3& position);
+  void DropChest(Callback<> endAction, const Vec3& position);
   void SetChestDropPos(const EnemyObj& enemy);
   // Draws a chest's kind and contents.
   void SetChestData();

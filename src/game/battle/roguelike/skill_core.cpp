@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<int, skill_id::kCount> kSkillSounds = {SoundEnum::voice_attack_E11, SoundEnum::voice_attack_E12,
+constexpr std::array<int, skill_id::kCount> soundskills = {SoundEnum::voice_attack_E11, SoundEnum::voice_attack_E12,
                                                             SoundEnum::voice_attack_E13, SoundEnum::voice_pick_bullet};
 
 // The node of the ice skill's spikes, and the state in which they rise.
@@ -51,11 +51,11 @@ SkillData::SkillData(const Skill& row)
       skillFX(skillid) {}
 
 int SkillData::Fire(const Vec3& position) {
-  SoundCore::Play(At(kSkillSounds, skillid));
+  SoundCore::Play(At(soundskills, skillid));
   pneed -= skill->Pneed;
-  skillpos_ = position;
+  skillpos = position;
   infire = true;
-  looptime_ = skill->LoopTime;
+  looptime = skill->LoopTime;
   skillFX.Fire(position);
   Msger::Broadcast(msg::kRefreshSkill);
   Msger::Broadcast(msg::kFireSkiil);
@@ -64,19 +64,19 @@ int SkillData::Fire(const Vec3& position) {
 
 void SkillData::Update() {
   if (!infire) return;
-  looptime_ -= Clock::Delta();
-  until_strike_ -= Clock::Delta();
-  if (until_strike_ <= 0) {
-    until_strike_ = skill->InterTime;
+  looptime -= Clock::Delta();
+  InterTime -= Clock::Delta();
+  if (InterTime <= 0) {
+    InterTime = skill->InterTime;
     Strike();
   }
-  if (looptime_ <= 0) infire = false;
+  if (looptime <= 0) infire = false;
 }
 
 void SkillData::Strike() const {
   const int64_t damage = Trunc64(skill->Atk * (PlayerData::PlayerLevel + 1));
   for (EnemyObj* enemy : Targets()) {
-    if (enemy->die || !enemy->SkillHurt(skillpos_, At(skill->Limit, 0))) continue;
+    if (enemy->die || !enemy->SkillHurt(skillpos, At(skill->Limit, 0))) continue;
     enemy->SetStatus(skill->status, skill->Stun);
     enemy->Hurt(damage, false, false, false);
   }
@@ -84,8 +84,8 @@ void SkillData::Strike() const {
 
 void SkillData::Reset() {
   pneed = 0;
-  looptime_ = 0;
-  until_strike_ = 0;
+  looptime = 0;
+  InterTime = 0;
   infire = false;
   skillFX.Hide();
 }

@@ -50,9 +50,9 @@ class SkillData {
  private:
   void Strike() const;
 
-  double looptime_ = 0;
-  double until_strike_ = 0;
-  Vec3 skillpos_{0};
+  double looptime = 0;
+  double InterTime = 0;  // To the next strike; firing does not reset it.
+  Vec3 skillpos{0};
 };
 
 class SkillCore {

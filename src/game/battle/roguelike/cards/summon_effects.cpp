@@ -46,7 +46,7 @@ void CreateHellFire(const CardSlot& slot) {
     Cards::m_HellfireRogueData = &slot.card;
     Cards::m_HellFireAtk = slot.Repeat() / 100;
   }
-  HellFireControl::Launch(/*is_clone=*/false);
+  HellFireControl::Launch(/*isClone=*/false);
 }
 
 void TimeHellFireRogue(const CardSlot& slot) {

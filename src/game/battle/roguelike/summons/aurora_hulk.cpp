@@ -21,11 +21,11 @@ Vec3 OffsetOn(const EnemyObj& enemy, FxOffset place) {
 
 }  // namespace
 
-std::optional<int> StepClock::Advance(const std::array<float, kSteps>& seconds) {
-  left_ -= Clock::Delta();
-  if (left_ > 0 || next_ >= kSteps) return std::nullopt;
-  left_ = At(seconds, next_);
-  return next_++;
+std::optional<int> StepClock::Advance(const std::array<float, kSteps>& stepDur) {
+  curStepDur -= Clock::Delta();
+  if (curStepDur > 0 || stepIndex >= kSteps) return std::nullopt;
+  curStepDur = At(stepDur, stepIndex);
+  return stepIndex++;
 }
 
 void BaseAuroraHulk::SetRogueCfg() { InitCfg(LoadHulkCfg<BaseAuroHulkCfg>(id)); }
@@ -93,22 +93,22 @@ void BaseAuroraHulk::GetTarget() {
 void BaseAuroraHulk::PreDeployEffect() {
   const BaseAuroHulkCfg& cfg = baseAuroHulkCfg;
   if (cfg.tagetType == AuroraHulkTargetType::Range) {
-    PlayFx(cfg.preFxId, cfg.preDeployDur);
+    SetPreFx(cfg.preDeployDur);
     return;
   }
   for (const Take<EnemyObj>& enemy : enemys) {
-    if (enemy) PlayFxOn(*enemy, cfg.preFxId, cfg.preDeployDur, cfg.preFxOffsetType);
+    if (enemy) SetPreFx(*enemy, cfg.preDeployDur);
   }
 }
 
 void BaseAuroraHulk::DeployEffect() {
   const BaseAuroHulkCfg& cfg = baseAuroHulkCfg;
   const bool on_each = cfg.tagetType == AuroraHulkTargetType::Single;
-  if (!on_each) PlayFx(cfg.deployFxId, cfg.deployDur);
+  if (!on_each) SetDeployFx(cfg.deployDur);
   for (const Take<EnemyObj>& enemy : enemys) {
     if (!enemy) continue;
     // Before the hit, which may park the enemy far away.
-    if (on_each) PlayFxOn(*enemy, cfg.deployFxId, cfg.deployDur, cfg.deployFxOffsetType);
+    if (on_each) SetDeployFx(*enemy, cfg.deployDur);
     SummonHit(*enemy, curAtk, damage_tag::kLightning);
   }
   if (id == hulk_slot::kArc) SoundCore::Play(SoundEnum::rogue_voice_arc);
@@ -121,12 +121,18 @@ void BaseAuroraHulk::DeployEnd() {
   EndEffects();
 }
 
-void BaseAuroraHulk::PlayFx(int fx_id, float seconds, const Vec3& offset) {
-  Play(fx_id, seconds, selectorTra.Get(), offset);
+void BaseAuroraHulk::SetPreFx(float fxDur) { Play(baseAuroHulkCfg.preFxId, fxDur, selectorTra.Get(), Vec3(0)); }
+
+void BaseAuroraHulk::SetPreFx(const EnemyObj& enemy, float fxDur) {
+  Play(baseAuroHulkCfg.preFxId, fxDur, enemy.bloodtran.Get(), OffsetOn(enemy, baseAuroHulkCfg.preFxOffsetType));
 }
 
-void BaseAuroraHulk::PlayFxOn(const EnemyObj& enemy, int fx_id, float seconds, FxOffset place) {
-  Play(fx_id, seconds, enemy.bloodtran.Get(), OffsetOn(enemy, place));
+void BaseAuroraHulk::SetDeployFx(float fxDur) {
+  Play(baseAuroHulkCfg.deployFxId, fxDur, selectorTra.Get(), deployFxOffset);
+}
+
+void BaseAuroraHulk::SetDeployFx(const EnemyObj& enemy, float fxDur) {
+  Play(baseAuroHulkCfg.deployFxId, fxDur, enemy.bloodtran.Get(), OffsetOn(enemy, baseAuroHulkCfg.deployFxOffsetType));
 }
 
 void BaseAuroraHulk::Play(int fx_id, float seconds, Node* target, const Vec3& offset) {

@@ -19,13 +19,13 @@ class StepClock {
   static constexpr int kSteps = 3;
 
   // The step that begins in this frame, if one does.
-  std::optional<int> Advance(const std::array<float, kSteps>& seconds);
+  std::optional<int> Advance(const std::array<float, kSteps>& stepDur);
   // The next step is the first again. What is left of the present one still has to pass.
-  void Rewind() { next_ = 0; }
+  void Rewind() { stepIndex = 0; }
 
  private:
-  int next_ = 0;
-  float left_ = 0;
+  int stepIndex = 0;
+  float curStepDur = 0;
 };
 
 class BaseAuroraHulk : public Tracked {
@@ -58,19 +58,22 @@ class BaseAuroraHulk : public Tracked {
 
   // Everyone in its shape or, with no shape, the nearest few.
   void GetTarget();
-  // On the anchor.
-  void PlayFx(int fx_id, float seconds, const Vec3& offset = Vec3(0));
+  // The visuals of the warning and of the strike: on the anchor, or on one enemy.
+  void SetPreFx(float fxDur);
+  void SetPreFx(const EnemyObj& enemy, float fxDur);
+  void SetDeployFx(float fxDur);
+  void SetDeployFx(const EnemyObj& enemy, float fxDur);
 
   bool cdTimerBegin = true;  // Cooling down, not deploying.
   float leftDur = 0;
   std::vector<Take<EnemyObj>> enemys;
   std::unique_ptr<BaseShapeChecker> selector;
   Ref<Node> selectorTra;  // The anchor of the shape.
+  Vec3 deployFxOffset{0};
 
  private:
   void SetSelector();
   void SetRangeSelector();
-  void PlayFxOn(const EnemyObj& enemy, int fx_id, float seconds, FxOffset place);
   void Play(int fx_id, float seconds, Node* target, const Vec3& offset);
   void EndEffects();
 

@@ -23,6 +23,7 @@ AuroraHulkBeacon::AuroraHulkBeacon() : CDAuroraHulk(hulk_slot::kBeacon) {
 
 void AuroraHulkBeacon::SetRogueCfg() {
   beaconCfg = LoadHulkCfg<RogueAuroraHulkBeaconCfg>(id);
+  deployFxOffset = kAxisY;
   InitCfg(beaconCfg);
 }
 
@@ -74,7 +75,7 @@ void AuroraHulkBeacon::Pull() {
   }
 }
 
-void AuroraHulkBeacon::Warn() { PlayFx(beaconCfg.deployFxId, kWarningFxSeconds, kAxisY); }
+void AuroraHulkBeacon::Warn() { SetDeployFx(kWarningFxSeconds); }
 
 void AuroraHulkBeacon::Blast() {
   selector->SetSelectorData(beaconCfg.explodeRange);

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 const Vec3 kBesideHero{-2, 2, 0};
-constexpr float kReach = 8;
+constexpr float m_AtkDis = 8;
 constexpr float kTurnSeconds = 0.1f;
 constexpr float kRestingYaw = 180;
 constexpr float kBulletRange = 40;
@@ -41,7 +41,7 @@ void BulletsFireControl::Hover() const { node().SetPosition(PlayerCtrl::GetRealP
 
 EnemyObj* BulletsFireControl::FindTarget() const {
   for (EnemyObj* enemy : Targets()) {
-    if (Length(Flat(enemy->Position() - node().Position())) <= kReach) return enemy;
+    if (Length(Flat(enemy->Position() - node().Position())) <= m_AtkDis) return enemy;
   }
   return nullptr;
 }

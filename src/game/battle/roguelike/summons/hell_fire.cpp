@@ -15,10 +15,10 @@ const Vec3 kFlight{-5, -20, -5};
 
 }  // namespace
 
-void HellFireControl::Launch(bool is_clone) {
+void HellFireControl::Launch(bool isClone) {
   std::erase_if(RogueManager::HellFireControlList, [](const auto& earlier) { return !earlier || earlier->exit; });
   auto& fire = Require(PoolManager::GetObj<HellFireControl>(BaseObjType::hellfireRogue), "the fireballs' pool");
-  fire.StartFire(is_clone);
+  fire.StartFire(isClone);
   RogueManager::HellFireControlList.emplace_back(fire);
 }
 
@@ -105,7 +105,7 @@ void HellFireControl::TryClone(const EnemyObj& enemy) {
   if (m_IsClone || m_CurrentAtkCount > m_AtkCount) return;
   if (RogueManager::m_AginHellFrie <= static_cast<float>(Random::Int(0, 100))) return;
   ++m_CurrentAtkCount;
-  Launch(/*is_clone=*/true);
+  Launch(/*isClone=*/true);
 }
 
 }  // namespace game

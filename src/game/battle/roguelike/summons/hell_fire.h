@@ -11,14 +11,14 @@ class EnemyObj;
 class HellFireControl : public BaseObj {
  public:
   // A clone calls down no further ones.
-  static void Launch(bool is_clone);
+  static void Launch(bool isClone);
 
   void Idle() override;
   void Exit() override;
   void AddUpdate() override;
   void Update() override;
 
-  void StartFire(bool is_clone) { m_IsClone = is_clone; }
+  void StartFire(bool isClone) { m_IsClone = isClone; }
 
  private:
   // The template's children.

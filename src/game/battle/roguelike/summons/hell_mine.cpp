@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr float kScatter = 3;
+constexpr float rectOffsetRange = 3;
 constexpr float kBlastFxSeconds = 1;
 
 }  // namespace
@@ -84,7 +84,7 @@ void HellMineController::OnFrame() {
 }
 
 void HellMineController::StartSpawn() {
-  const Vec3 position = NearHero(kScatter);
+  const Vec3 position = NearHero(rectOffsetRange);
   SoundCore::Play(SoundEnum::rogue_voice_mine_set);
   TakeSummon<HellMine>(summon_id::kMine).node().SetPosition(position);
 }

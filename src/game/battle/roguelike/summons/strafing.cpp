@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr float kScatter = 3;
+constexpr float rectOffsetRange = 3;
 constexpr float kAuthoredRadius = 4;  // Of the visual.
 constexpr float kSlowSeconds = 3;
 
@@ -40,7 +40,7 @@ void BulletsStrafingControl::OnFrame() {
 void BulletsStrafingControl::StartStrafe(const RougueLike& card) {
   isAtking = true;
   atkTime = static_cast<float>(card.FireTime);
-  centerPos = NearHero(kScatter);
+  centerPos = NearHero(rectOffsetRange);
 
   effectFx = TakeSummonFx(summon_fx::kBulletRain);
   const float scale = Radius(card) / kAuthoredRadius;
