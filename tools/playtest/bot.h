@@ -1,0 +1,26 @@
+// A player of modest skill. It sees the battle's state, but acts only through touches.
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace game {
+
+class Bot {
+ public:
+  Bot(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {}
+
+  // Plays for a moment: answers whatever panel is up, or else steers.
+  void Play();
+  // From anywhere in a battle to the main menu, giving up the battle if it still runs.
+  void ReturnToLobby();
+
+ private:
+  bool AnswerPanel();
+  Vec2 ChooseHeading() const;
+
+  Driver& driver_;
+  RandomSource random_;
+  Vec2 heading_{0, 1};
+};
+
+}  // namespace game
