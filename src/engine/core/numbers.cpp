@@ -52,7 +52,7 @@ void AddOneToLastDigit(std::string& digits) {
     if (++*digit <= '9') return;
     *digit = '0';
   }
-  digits.insert(0, "1");
+  digits.insert(digits.begin(), '1');
 }
 
 template <class Real>
