@@ -9,10 +9,13 @@ namespace {
 constexpr float kHalfExtent = 16;
 constexpr float basicXWidth = 4;
 constexpr float basicZWidth = 4;
+// More than crowd into one leaf, so that walking enemies never make a list grow.
+constexpr size_t kListCapacity = 256;
 
 void Empty(Region& region) {
   for (EnemyObj* enemy : region.enemyObjs) enemy->region = nullptr;
   region.enemyObjs.clear();
+  if (region.child.empty()) region.enemyObjs.reserve(kListCapacity);
   for (Region& child : region.child) Empty(child);
 }
 
@@ -43,6 +46,7 @@ void SpaceManager::CreatQuadBranch(Region& parent) {
 void SpaceManager::InitQuadTree2() {
   Empty(Root());
   enemies.clear();
+  enemies.reserve(kListCapacity);
 }
 
 Region* SpaceManager::AddReionChild(const Vec3& position, BaseObj& obj, RegionChildType type, Region* old) {
