@@ -25,7 +25,7 @@ class Renegade : public Horde {
   void Summon() {
     EnemyManager::CreateEnemyBoss(1, kRenegade);
     boss_ = dynamic_cast<PlayerBossControl*>(EnemyManager::enemieslist.back());
-    boss_->MoveTo(Hero() + Vec3(0, 0, 4));
+    boss_->MoveTo(Hero() + Vec3(0, 0, Table().range1 * 0.45));
   }
 
   void AwaitOpening() {
