@@ -10,6 +10,7 @@
 #include "game/battle/player/player_animation.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/player/weapons/evolution_gun.h"
+#include "game/battle/roguelike/effects/scene_animations.h"
 #include "game/battle/roguelike/summons/backpack.h"
 #include "game/battle/roguelike/summons/drone.h"
 #include "game/battle/roguelike/summons/hell_mine.h"
@@ -91,6 +92,8 @@ void RegisterComponents() {
   // Cards, summons and effects.
   ComponentTypes::Register<BackPackControl>("BackPackControl");
   ComponentTypes::Register<BulletsFireControl>("BulletsFireControl");
+  ComponentTypes::Register<ModelHide>("ModelHide");
+  ComponentTypes::Register<AniEvent>("AniEvent");
   ComponentTypes::Register<BulletsStrafingControl>("BulletsStrafingControl");
   ComponentTypes::Register<HellMineController>("HellMineController");
 

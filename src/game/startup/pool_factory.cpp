@@ -85,7 +85,7 @@ constexpr PoolClass kClasses[] = {
     {Kind::enemyEffectFx, 2, New<AsyncEffectFx>},
     {Kind::enemyEffectFx, 3, New<AsyncEffectFx>},
     {Kind::enemyEffectFx, 4, New<AsyncEffectFx>},
-    // TODO: {Kind::enemyEffectFx, 7, New<AniEffectFx>},
+    {Kind::enemyEffectFx, 7, New<AniEffectFx>},
     {Kind::enemyEffectFx, 13, New<AsyncEffectFx>},
     {Kind::enemyEffectFx, 14, New<AsyncEffectFx>},
     {Kind::enemyEffectFx, kAnyId, New<SyncEffectFx>},
@@ -95,7 +95,7 @@ constexpr PoolClass kClasses[] = {
     {Kind::hellfireBuff, kAnyId, New<SyncEffectFx>},
     {Kind::enemyboom, kAnyId, New<BaseEffectFx>},
     {Kind::collectorFx, kAnyId, New<BaseEffectFx>},
-    // TODO: {Kind::angryfx, kAnyId, New<AngryFx>},
+    {Kind::angryfx, kAnyId, New<AngryFx>},
 
     {Kind::item, kAnyId, New<ItemObj>},
     {Kind::roguePrefab, 0, New<BallObj>},

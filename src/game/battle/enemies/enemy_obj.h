@@ -77,7 +77,7 @@ class EnemyObj : public BaseObj {
   // Applies or ends the slow that m_BReduceMoveTime and m_BReduceMoveValue describe.
   void BReduceMove();
 
-  virtual void AddEffectBuff(const EffectBuffCfg& effectCfg, EnemyObj* deployer = nullptr);
+  virtual void AddEffectBuff(const EffectBuffCfg& effectCfg);
   void RemoveEffectBuff(EffectBuff& effectBuff);
   bool CheckEffectBuffExist(int buffId) const;
   void ChangeAtkAniSpeed(float accelerate) { m_AtkAccRatio *= accelerate; }

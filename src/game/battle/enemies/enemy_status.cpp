@@ -127,8 +127,8 @@ void EnemyObj::BReduceMove() {
   }
 }
 
-void EnemyObj::AddEffectBuff(const EffectBuffCfg& effectCfg, EnemyObj* deployer) {
-  if (life > 0 && !exit) m_EffectBuffManager->AddEffectBuff(effectCfg, deployer, *this);
+void EnemyObj::AddEffectBuff(const EffectBuffCfg& effectCfg) {
+  if (life > 0 && !exit) m_EffectBuffManager->AddEffectBuff(effectCfg, *this);
 }
 
 void EnemyObj::RemoveEffectBuff(EffectBuff& effectBuff) { m_EffectBuffManager->RemoveEffectBuff(effectBuff); }

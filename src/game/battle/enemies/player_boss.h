@@ -29,7 +29,7 @@ class PlayerBossControl : public EnemyObj {
   void SetPotion(const Vec3& pos) override;
   // The wave's factors do not apply.
   void SetBoss() override { AttachBossFx(); }
-  void AddEffectBuff(const EffectBuffCfg& /*effectCfg*/, EnemyObj* /*deployer*/) override {}
+  void AddEffectBuff(const EffectBuffCfg& /*effectCfg*/) override {}
 
   // From 1 to 6.
   int Phase() const { return fight_.m_AtkTypeCount; }

@@ -3,6 +3,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/particle_system.h"
 #include "game/battle/enemies/enemy_obj.h"
+#include "game/battle/player/player_ctrl.h"
 #include "game/framework/frame_base.h"
 #include "game/framework/msger.h"
 
@@ -97,6 +98,38 @@ void SyncEffectFx::Update() {
 void SyncEffectFx::Exit() {
   target_ = nullptr;
   BaseEffectFx::Exit();
+}
+
+void AniEffectFx::Bind() {
+  for (const Node* child : node().Children()) {
+    if (auto* particles = child->Find<ParticleSystem>()) particleSystems.emplace_back(particles);
+  }
+}
+
+void AniEffectFx::Update() {
+  CountDown();
+  CountDown();
+}
+
+void AngryFx::Idle() {
+  BaseObj::Idle();
+  node().Get<ParticleSystem>().Play();
+  FrameBase::AddUpdate(this);
+  lifttime = 1;
+}
+
+void AngryFx::Update() {
+  constexpr float kHomingRate = 6;
+  lifttime -= Clock::Delta();
+  node().SetPosition(Lerp(node().Position(), PlayerCtrl::GetRealPos(), Clock::Delta() * kHomingRate));
+  if (lifttime <= 0 || InPlay()) Exit();
+}
+
+bool AngryFx::InPlay() const { return Length(Flat(node().Position() - PlayerCtrl::GetRealPos())) < 0.5f; }
+
+void AngryFx::Exit() {
+  FrameBase::RemoveUpdate(this);
+  BaseObj::Exit();
 }
 
 void LineRenderFx::Play(float lifeTime, EnemyObj& target, EnemyObj& deployer) {

@@ -55,6 +55,26 @@ class SyncEffectFx : public BaseEffectFx {
   Vec3 offset_{0};
 };
 
+// Lasts half the time that it is played for, and its particles run on through a pause.
+class AniEffectFx : public BaseEffectFx {
+ public:
+  void Bind() override;
+  void Update() override;
+};
+
+// A spark of rage that flies to the hero.
+class AngryFx : public BaseObj {
+ public:
+  void Idle() override;
+  void Exit() override;
+  void Update() override;
+
+ private:
+  bool InPlay() const;
+
+  float lifttime = 0;
+};
+
 // A line between two enemies. The end of one that dies stays where it was.
 class LineRenderFx : public BaseObj {
  public:

@@ -5,7 +5,9 @@
 
 namespace game {
 
+class CommonEffectDeployer;
 class EnemyObj;
+struct Effect;
 
 class EffectManager {
  public:
@@ -18,6 +20,12 @@ class EffectManager {
 
   // The enemy stays on the field with no life left until its cast ends.
   bool hasDeathTrigger = false;
+
+ private:
+  EnemyObj& enemyObj;
+  std::shared_ptr<const Effect> effect_;
+  float cdDur = 0;
+  std::shared_ptr<CommonEffectDeployer> effectDeployer;  // Of the last cast.
 };
 
 }  // namespace game
