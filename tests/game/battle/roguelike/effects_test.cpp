@@ -19,7 +19,7 @@ constexpr int kEnraged = 1;
 constexpr int kFrenzied = 3;
 constexpr int kSpent = 6;
 
-class Skills : public Horde {
+class EnemySkills : public Horde {
  protected:
   void SetUp() override {
     Start();
@@ -54,10 +54,11 @@ TEST(SkillShapes, HoldTheirEdgesAndIgnoreHeight) {
   triangle.SetSelectorData({4, 2});
   fan.SetSelectorData({5, 90});
   const std::vector<std::tuple<BaseShapeChecker*, Vec3, bool>> cases = {
-      {&circle, {3, 5, 0}, true},         {&circle, {3.01f, 0, 0}, false}, {&rectangle, {1, 0, 4}, true},
-      {&rectangle, {1.01f, 0, 2}, false}, {&rectangle, {0, 0, 0}, false},  {&triangle, {0.9f, 0, 0.1f}, true},
-      {&triangle, {1, 0, 2}, false},      {&fan, {2, 0, 3}, true},         {&fan, {3, 0, 2}, false},
-      {&fan, {0, 0, 0}, false}};
+      {&circle, {3, 5, 0}, true},     {&circle, {3.01f, 0, 0}, false},
+      {&rectangle, {1, 0, 4}, true},  {&rectangle, {1.01f, 0, 2}, false},
+      {&rectangle, {0, 0, 0}, false}, {&triangle, {0.9f, 0, 0.1f}, true},
+      {&triangle, {1, 0, 2}, false},  {&fan, {2, 0, 3}, true},
+      {&fan, {3, 0, 2}, false},       {&fan, {0, 0, 0}, false}};
   const Engine engine;
   Node& target = Node::Create("target");
   for (const auto& [shape, point, inside] : cases) {
@@ -67,7 +68,7 @@ TEST(SkillShapes, HoldTheirEdgesAndIgnoreHeight) {
   }
 }
 
-TEST_F(Skills, ABombersWarningCanBeDodgedAndItDiesEitherWay) {
+TEST_F(EnemySkills, ABombersWarningCanBeDodgedAndItDiesEitherWay) {
   for (const bool dodge : {true, false}) {
     const Take<EnemyObj> bomber = Put(kBomber, {0, 0, 1.8f});
     Run(0.8f);
@@ -79,7 +80,7 @@ TEST_F(Skills, ABombersWarningCanBeDodgedAndItDiesEitherWay) {
   }
 }
 
-TEST_F(Skills, TheTyrantSplitsTheGroundAheadOnceACoolDownAndWaitsOutAPause) {
+TEST_F(EnemySkills, TheTyrantSplitsTheGroundAheadOnceACoolDownAndWaitsOutAPause) {
   Put(kTyrant, {0, 0, -5});
   Put(kTyrant, {0, 0, 5});  // Facing away.
   Run(0.5f);
@@ -94,7 +95,7 @@ TEST_F(Skills, TheTyrantSplitsTheGroundAheadOnceACoolDownAndWaitsOutAPause) {
   EXPECT_EQ(LifeLost(), 44);
 }
 
-TEST_F(Skills, AHeraldOutlastsItsLifeToEnrageThoseAroundIt) {
+TEST_F(EnemySkills, AHeraldOutlastsItsLifeToEnrageThoseAroundIt) {
   const Take<EnemyObj> herald = Put(kHerald, {0, 0, 8});
   EnemyObj& near = Put(kShambler, {3, 0, 8});
   EnemyObj& far = Put(kShambler, {7, 0, 8});
@@ -108,13 +109,13 @@ TEST_F(Skills, AHeraldOutlastsItsLifeToEnrageThoseAroundIt) {
   EXPECT_FALSE(far.CheckEffectBuffExist(kEnraged));
 }
 
-TEST_F(Skills, AChannelledSkillHealsAtEveryInterval) {
+TEST_F(EnemySkills, AChannelledSkillHealsAtEveryInterval) {
   const EnemyObj& bloater = Wounded(kBloater, {0, 0, 8}, 10, 100);
   Run(2.2f);
   EXPECT_EQ(bloater.life, 10 + 4 * 5);
 }
 
-TEST_F(Skills, HealingGroundStaysWithTheMostWoundedAndOutlivesItsCaster) {
+TEST_F(EnemySkills, HealingGroundStaysWithTheMostWoundedAndOutlivesItsCaster) {
   const EnemyObj& patient = Wounded(kShambler, {-8, 0, 0}, 1, 500);
   EnemyObj& mender = Put(kMender, {0, 0, 8});
   Run(0.7f);
@@ -124,7 +125,7 @@ TEST_F(Skills, HealingGroundStaysWithTheMostWoundedAndOutlivesItsCaster) {
   EXPECT_TRUE(WorldRule::ruleDeployers.empty());
 }
 
-TEST_F(Skills, HealingGroundFallsBackToTheCasterWhenItsPatientHasDied) {
+TEST_F(EnemySkills, HealingGroundFallsBackToTheCasterWhenItsPatientHasDied) {
   EnemyObj& patient = Wounded(kShambler, {-8, 0, 0}, 1, 500);
   const EnemyObj& mender = Wounded(kMender, {0, 0, 8}, 100, 500);
   Run(0.3f);
@@ -133,7 +134,7 @@ TEST_F(Skills, HealingGroundFallsBackToTheCasterWhenItsPatientHasDied) {
   EXPECT_EQ(mender.life, 108);
 }
 
-TEST_F(Skills, EachWeaponBuffAppliesEndsAndReverts) {
+TEST_F(EnemySkills, EachWeaponBuffAppliesEndsAndReverts) {
   EnemyObj& enemy = Wounded(kShambler, {0, 0, 8}, 5000, 5000);
   const auto state = [&] {
     return std::vector<float>{enemy.m_MoveSpeed, enemy.atkspeed, enemy.fragileAddAtk,
@@ -157,7 +158,7 @@ TEST_F(Skills, EachWeaponBuffAppliesEndsAndReverts) {
   EXPECT_EQ(enemy.life, 5000 - 4 * RoundToInt(0.4f * static_cast<float>(PlayerData::CurrentAtk)));
 }
 
-TEST_F(Skills, ASecondCopyRestartsOnlyBuffsThatSaySoAndExpiryChains) {
+TEST_F(EnemySkills, ASecondCopyRestartsOnlyBuffsThatSaySoAndExpiryChains) {
   EnemyObj& enemy = Put(kShambler, {0, 0, 8});
   for (int time = 0; time < 2; ++time) {
     Give(enemy, kEnraged);
@@ -169,7 +170,7 @@ TEST_F(Skills, ASecondCopyRestartsOnlyBuffsThatSaySoAndExpiryChains) {
   EXPECT_TRUE(enemy.CheckEffectBuffExist(kSpent));
 }
 
-TEST_F(Skills, ABuffThatKillsItsOwnerEndsOnceAndStaysOutOfTheNextLife) {
+TEST_F(EnemySkills, ABuffThatKillsItsOwnerEndsOnceAndStaysOutOfTheNextLife) {
   for (const double span : {-1.0, 0.1}) {
     const EffectBuffCfg deadly{.Id = 99,
                                .buffType = 1,
