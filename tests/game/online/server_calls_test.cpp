@@ -296,6 +296,7 @@ TEST_F(ServerCalls, AGiftCodeGrantsItsItemsAndListsThem) {
 
 TEST_F(ServerCalls, TheAccountSwitchWorksThereAndBack) {
   GiveWeapon(2);
+  UserData::SetNumber(store_key::kChosenWeapon, 2);
   Connect();
   Client().SetRankData({"u", "name", kShotgun, 95, {{25, 2}}});
   Client().GetMyRankData();
