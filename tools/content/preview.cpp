@@ -37,7 +37,7 @@ constexpr std::string_view kStudio = R"({"children": [
   {"name": "set", "children": [
     {"name": "floor", "MeshRenderer": "preview_floor"},
     {"name": "eye", "Camera": {"far": 1000}},
-    {"Canvas": {"width": 300}, "children": [
+    {"Rect": "fill", "Canvas": {"width": 300}, "children": [
       {"name": "label", "Rect": "t 0 -14 296 24", "Text": {"size": 16, "min_size": 8}}]}]}]})";
 
 // Takes the pictures of one subject.

@@ -16,6 +16,7 @@ void RunIfWired(const WiredCall& wired) {
 }  // namespace
 
 void Control::Describe(Fields& fields) {
+  Widget::Describe(fields);
   fields("interactable", interactable_);
   fields("feedback", feedback_);
   fields("disabled_tint", disabled_tint_);
@@ -75,6 +76,7 @@ void Toggle::ShowMark() const {
 }
 
 void PointerEvents::Describe(Fields& fields) {
+  Widget::Describe(fields);
   fields("down", down_);
   fields("up", up_);
 }

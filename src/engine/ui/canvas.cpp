@@ -19,6 +19,7 @@ std::vector<Ref<Canvas>>& Created() {
 }  // namespace
 
 void Canvas::Describe(Fields& fields) {
+  Widget::Describe(fields);
   fields("order", sort_order);
   fields("distance", distance_);
   fields("width", reference_width_);

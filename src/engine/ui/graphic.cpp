@@ -6,6 +6,7 @@
 namespace engine {
 
 void Graphic::Describe(Fields& fields) {
+  Widget::Describe(fields);
   fields("color", color_);
   fields("gradient", gradient);
   fields("blocks", blocks);

@@ -40,6 +40,7 @@ void LayoutRule::OnLayout() {
 }
 
 void LayoutGroup::Describe(Fields& fields) {
+  Widget::Describe(fields);
   fields("spacing", spacing);
   fields("columns", columns_);
   fields.Custom("padding", padding, ReadInsets);
@@ -92,6 +93,7 @@ void LayoutGroup::Arrange() {
 }
 
 void SizeFitter::Describe(Fields& fields) {
+  Widget::Describe(fields);
   fields("height", fit_height);
   fields("width", fit_width);
 }

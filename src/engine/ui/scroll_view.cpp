@@ -16,6 +16,7 @@ constexpr float kSpeedFollowRate = 15;
 }  // namespace
 
 void ScrollView::Describe(Fields& fields) {
+  Widget::Describe(fields);
   fields("content", content_);
   fields("horizontal", horizontal_);
 }

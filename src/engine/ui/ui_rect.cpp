@@ -47,7 +47,8 @@ Vec2 ParseSide(std::string_view name) {
   static constexpr std::array<std::string_view, 9> kSides = {"bl", "b", "br", "l", "c", "r", "tl", "t", "tr"};
   const auto index = std::find(kSides.begin(), kSides.end(), name) - kSides.begin();
   if (index == Count(kSides)) Fail("\"{}\" is none of {}", name, fmt::join(kSides, " "));
-  const auto [row, column] = std::div(static_cast<int>(index), 3);
+  const auto row = index / 3;
+  const auto column = index % 3;
   return Vec2(column, row) * 0.5f;
 }
 

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// A template that forgets the rectangle is refused as it is read, not in every frame.
+void Widget::Describe(Fields& /*fields*/) { rect(); }
+
 UiRect& Widget::rect() const {
   if (!rect_) rect_ = node().Get<UiRect>();
   return *rect_;

@@ -29,6 +29,8 @@ struct PaintState {
 // above it, that takes drags; the press then ends without a click.
 class Widget : public Component {
  public:
+  void Describe(Fields& fields) override;
+
   // The node's rectangle; a node without one is a fault.
   UiRect& rect() const;
 

@@ -27,6 +27,7 @@ TEST_F(UiLayout, PlacementsGiveTheirScreenBoxes) {
   for (const char* place : {"", "top 0 0 1 1", "t 0 0 1", "c 0 0 wide 1", "1 1 @middle"}) {
     EXPECT_THROW(Panel(fmt::format(R"({{"Rect": "{}"}})", place)), Fault) << place;
   }
+  EXPECT_THROW(Panel(R"({"Image": {}})"), Fault);
 }
 
 TEST_F(UiLayout, LocalAndAnchoredPositionsStayInStepThroughResizesAndCopies) {
