@@ -11,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/input.h"
+#include "engine/render/gl_objects.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/stage.h"
 
@@ -19,6 +20,26 @@ namespace {
 
 constexpr std::string_view kOffscreenDriver = "offscreen";
 constexpr int kFirstRealFinger = Input::kKeyFinger + 1;
+
+// The frame is drawn in the window's bottom left corner. A framebuffer cannot be copied over itself.
+void ShiftFrameRight(int pixels) {
+  const int width = Screen::Width();
+  const int height = Screen::Height();
+  const GlRenderbuffer picture;
+  const GlFramebuffer copy;
+  glBindRenderbuffer(GL_RENDERBUFFER, picture);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, picture);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, width, height, pixels, 0, pixels + width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 // Smoothing edges is nearly free on a graphics card, but doubles the cost of a frame that the processor draws.
 bool DrawnInSoftware() {
@@ -42,9 +63,9 @@ void TakeKey(const SDL_Keysym& key) {
   }
 }
 
-void TakeFinger(const SDL_TouchFingerEvent& event) {
+void TakeFinger(const SDL_TouchFingerEvent& event, int side_bar) {
   const int id = kFirstRealFinger + static_cast<uint16_t>(event.fingerId);
-  const Vec2 position = Vec2(event.x, 1 - event.y) * Screen::Size();
+  const Vec2 position = Vec2(event.x, 1 - event.y) * (Screen::Size() + Vec2(2 * side_bar, 0)) - Vec2(side_bar, 0);
   if (event.type == SDL_FINGERDOWN) Input::Press(id, position);
   if (event.type == SDL_FINGERMOTION) Input::Move(id, position);
   if (event.type == SDL_FINGERUP) Input::Release(id);
@@ -52,7 +73,7 @@ void TakeFinger(const SDL_TouchFingerEvent& event) {
 
 }  // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : offscreen_(options.offscreen) {
   try {
     Open(options);
   } catch (...) {
@@ -103,10 +124,15 @@ void Window::Run(const std::function<void(float)>& step) {
     Graphics::every_frame = !minimised_;
     step(FloatSeconds(start - std::exchange(last, start)).count());
     FollowSettings();
-    if (!minimised_) SDL_GL_SwapWindow(window_);
+    if (!minimised_) Present();
     const FloatSeconds frame(1 / static_cast<float>(std::max(Screen::target_frame_rate, 1)));
     std::this_thread::sleep_for(frame - (SteadyClock::now() - start));
   }
+}
+
+void Window::Present() {
+  if (side_bar_ > 0) ShiftFrameRight(side_bar_);
+  SDL_GL_SwapWindow(window_);
 }
 
 void Window::TakeEvents() {
@@ -135,7 +161,7 @@ void Window::Take(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      return TakeFinger(event.tfinger);
+      return TakeFinger(event.tfinger, side_bar_);
     case SDL_KEYDOWN:
       return TakeKey(event.key.keysym);
     case SDL_TEXTINPUT:
@@ -153,7 +179,7 @@ void Window::FollowSettings() {
 
   if (Input::EnteringText() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
   if (!Input::EnteringText()) return SDL_StopTextInput();
-  const Vec2 point = Input::TextEntryPoint();
+  const Vec2 point = Input::TextEntryPoint() + Vec2(side_bar_, 0);
   const SDL_Rect place{Trunc(point.x / pixel_ratio_), Trunc((Screen::Size().y - point.y) / pixel_ratio_), 1, 1};
   SDL_SetTextInputRect(&place);
   SDL_StartTextInput();
@@ -163,13 +189,16 @@ void Window::MeasureScreen() {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
-  Screen::SetSize(width, height);
+  // Panels are matched to the width, so a window wider than the default shape gets bars at its sides.
+  Screen::SetSize(offscreen_ ? width : std::min(width, height * Screen::kDefaultWidth / Screen::kDefaultHeight),
+                  height);
+  side_bar_ = (width - Screen::Width()) / 2;
   SDL_GetWindowSize(window_, &width, &height);
-  pixel_ratio_ = Screen::Size().x / static_cast<float>(std::max(width, 1));
+  pixel_ratio_ = Screen::Size().y / static_cast<float>(std::max(height, 1));
 }
 
 Vec2 Window::ToScreen(int x, int y) const {
-  const Vec2 from_top = Vec2(x, y) * pixel_ratio_;
+  const Vec2 from_top = Vec2(x, y) * pixel_ratio_ - Vec2(side_bar_, 0);
   return {from_top.x, Screen::Size().y - from_top.y};
 }
 

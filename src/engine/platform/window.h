@@ -38,6 +38,7 @@ class Window {
  private:
   void Open(const Options& options);
   void Close();
+  void Present();
   void TakeEvents();
   void Take(const SDL_Event& event);
   void FollowSettings();
@@ -48,6 +49,8 @@ class Window {
   void* context_ = nullptr;
   std::unique_ptr<Graphics> graphics_;
   float pixel_ratio_ = 1;
+  int side_bar_ = 0;  // In pixels.
+  bool offscreen_;
   bool minimised_ = false;
 };
 

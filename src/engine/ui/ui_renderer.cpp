@@ -1,11 +1,11 @@
 #include "engine/ui/ui_renderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <cstddef>
+#include <deque>
 
 #include "engine/core/numbers.h"
 #include "engine/platform/screen.h"
+#include "engine/render/gl_objects.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
@@ -52,27 +52,14 @@ bool Touching(const Box& a, const Box& b) {
 class UiRenderer::Pass {
  public:
   Pass() {
-    glGenVertexArrays(1, &vertex_array_);
-    glGenBuffers(1, &buffer_);
+    using Vertex = Painter::Vertex;
     glBindVertexArray(vertex_array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
-      glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, size, type, GL_TRUE, sizeof(Painter::Vertex),
-                            reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
-    };
-    attribute(0, 2, GL_FLOAT, offsetof(Painter::Vertex, position));
-    attribute(1, 2, GL_FLOAT, offsetof(Painter::Vertex, uv));
-    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Painter::Vertex, color));
+    FeedAttribute<Vertex>(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    FeedAttribute<Vertex>(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    FeedAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBindVertexArray(0);
   }
-  ~Pass() {
-    glDeleteTextures(Count(pages_), pages_.data());
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vertex_array_);
-  }
-  Pass(const Pass&) = delete;
-  Pass& operator=(const Pass&) = delete;
 
   int Draw(int width, int height) {
     size_ = Vec2(width, height);
@@ -143,9 +130,7 @@ class UiRenderer::Pass {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertex_array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(painter_.vertices().size() * sizeof(Painter::Vertex)),
-                 painter_.vertices().data(), GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, buffer_, painter_.vertices(), GL_STREAM_DRAW);
     for (const Painter::Batch& batch : painter_.batches()) {
       Scissor(batch.clip);
       glBindTexture(GL_TEXTURE_2D, At(pages_, batch.page));
@@ -159,24 +144,16 @@ class UiRenderer::Pass {
   void Upload(int page, int x, int y, const Texture& pixels) {
     glActiveTexture(GL_TEXTURE0);
     if (page == Count(pages_)) {
-      glGenTextures(1, &pages_.emplace_back());
-      glBindTexture(GL_TEXTURE_2D, pages_.back());
-      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kPageSide, Atlas::kPageSide);
-      for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-      }
-      for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-      }
+      FillTexture(pages_.emplace_back(), Atlas::kPageSide, Atlas::kPageSide, nullptr, GL_CLAMP_TO_EDGE);
     }
     glBindTexture(GL_TEXTURE_2D, At(pages_, page));
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
   }
 
   GlProgram program_{kVertexShader, kFragmentShader};
-  GLuint vertex_array_ = 0;
-  GLuint buffer_ = 0;
-  std::vector<GLuint> pages_;
+  GlVertexArray vertex_array_;
+  GlBuffer buffer_;
+  std::deque<GlTexture> pages_;
   Atlas atlas_{[this](int page, int x, int y, const Texture& pixels) { Upload(page, x, y, pixels); }};
   Painter painter_{atlas_};
 
