@@ -1,7 +1,7 @@
 #include "engine/scene/animator.h"
 #include "firing_range.h"
 #include "game/battle/player/auto_aim.h"
-#include "game/framework/obj_pool.h"
+#include "game/framework/pool_manager.h"
 
 namespace game {
 namespace {
@@ -217,6 +217,13 @@ TEST_F(Weapons, TheSwordsDashEndsWithItsTimeOrWithTheWeapon) {
   Await("the next dash", [] { return Hero().m_SwordInvincible; });
   ChangeTo(kRifle);
   EXPECT_TRUE(!Hero().m_SwordInvincible && Hero().m_IsMove && Hero().node().Child("anim/Object12").Active());
+
+  ChangeTo(weapon_id::kSword);
+  Cards::canSwordAtk4 = true;
+  PlayerData::CurrentAngry = 1000;
+  Await("a third dash", [] { return Hero().m_SwordInvincible; });
+  Restart();
+  EXPECT_TRUE(Hero().m_IsMove);
 }
 
 TEST_F(Weapons, TheBatUsesTheSwordsComboWithoutTheDroneAndSpinsInRage) {
@@ -388,7 +395,15 @@ TEST_P(EveryWeapon, KillsInAndOutOfRageAndLeavesNothingBehind) {
   ExpectNothingLeft();
   EXPECT_EQ(FrameBase::RegisteredCount(), 0);
   EXPECT_EQ(ObjPool::TakenCount(), 0);
+
+  Fight(1);
+  LevelSmoething::SetGamePlay(false);
+  FrameBase::ReSetUpdate();
+  LevelScene::QuitGame();
+  PoolManager::BattleSceneDestroy();
   Run(2);
+  ExpectNothingLeft();
+  EXPECT_EQ(ObjPool::TakenCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Id, EveryWeapon, testing::Range(1, 24), testing::PrintToStringParamName());

@@ -27,6 +27,10 @@ void LaserBullet::Idle() {
 
 void LaserBullet::SetRange(float distance) {
   range = distance;
+  node().Child("startpos0").SetLocalPosition({-kBeamHalfWidth, 0, 0});
+  node().Child("endpos0").SetLocalPosition({-kBeamHalfWidth, 0, distance});
+  node().Child("startpos1").SetLocalPosition({kBeamHalfWidth, 0, 0});
+  node().Child("endpos1").SetLocalPosition({kBeamHalfWidth, 0, distance});
   for (ParticleSystem* beam : node().Child("fx").FindAllBelow<ParticleSystem>()) {
     beam->emitter.length = distance + kBeamOvershoot;
     beam->Restart();
@@ -40,11 +44,8 @@ void LaserBullet::Update() {
 }
 
 void LaserBullet::HitEnemy() {
-  const auto edge = [this](float x) {
-    return Math_Ex::LineInfo{node().ToWorld({x, 0, 0}), node().ToWorld({x, 0, range})};
-  };
-  const Math_Ex::LineInfo left = edge(-kBeamHalfWidth);
-  const Math_Ex::LineInfo right = edge(kBeamHalfWidth);
+  const Math_Ex::LineInfo left{node().Child("startpos0").Position(), node().Child("endpos0").Position()};
+  const Math_Ex::LineInfo right{node().Child("startpos1").Position(), node().Child("endpos1").Position()};
   for (int i = Count(PlayerData::EnemyTagetList) - 1; i >= 0; --i) {
     EnemyObj& enemy = *At(PlayerData::EnemyTagetList, i);
     const Vec3 at = enemy.Position();
