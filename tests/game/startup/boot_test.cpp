@@ -1,0 +1,197 @@
+#include "engine/assets/asset_store.h"
+#include "engine/platform/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "game/battle/roguelike/level_state.h"
+#include "game/data/profile/user_data.h"
+#include "game/framework/config.h"
+#include "game/framework/game_enter.h"
+#include "game/framework/msger.h"
+#include "game/online/pellori_sdk_it.h"
+#include "game/startup/launch.h"
+#include "game/startup/load_config.h"
+#include "game/startup/load_dll.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using sandbox::ReplyFault;
+using testing::Each;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+class BootRoad : public GameTest {
+ protected:
+  void AwaitNotice(std::string_view status, std::string_view question) {
+    Await("a notice", [] { return Shown("BootScreen/goNotify"); });
+    Run(2);
+    EXPECT_EQ(TextOf("BootScreen/txtHelpInfo"), LoadLocalize::Get(status));
+    EXPECT_EQ(TextOf("BootScreen/txtNotifyInfo"), LoadLocalize::Get(question));
+    EXPECT_THAT(TextOf("BootScreen/txtNotifyInfo"), Not("miss value"));
+    EXPECT_EQ(Scenes::CurrentName(), scene::kBoot);
+  }
+  void AwaitStartButton() {
+    Await("the start button", [] { return Shown("LoadPanel/StartBtn"); });
+  }
+  void RetryToTheStartButton() {
+    EXPECT_FALSE(Shown("BootScreen/btnNotifyMid"));
+    Tap("BootScreen/btnNotifyRight");
+    AwaitStartButton();
+  }
+  std::vector<std::string> RequestedPaths() {
+    std::vector<std::string> paths;
+    for (const auto& request : server().TakeRequests()) paths.push_back(request.target);
+    return paths;
+  }
+  static int CountNodes(std::string_view name) {
+    const auto nodes = Stage::Root().Tree();
+    return static_cast<int>(std::ranges::count_if(nodes, [name](const Node* node) { return node->Name() == name; }));
+  }
+};
+
+TEST_F(BootRoad, GoesFromTheSplashThroughADownloadToTheStartButton) {
+  Prepare();
+  game::Launch(Splash::kShow);
+  Run(0.5f);
+  EXPECT_TRUE(Shown("LogoPanel/logo"));
+  Await("the boot scene", [] { return Scenes::CurrentName() == scene::kBoot; });
+  EXPECT_FALSE(Shown("LogoPanel/logo"));
+  EXPECT_GT(AssetStore::DownloadSize("preload"), 0);
+
+  Await("some progress",
+        [] { return testing::Value(TextOf("BootScreen/txtHelpInfo"), MatchesRegex(".* [1-9][0-9]?%")); });
+  EXPECT_THAT(TextOf("BootScreen/txtDownloadInfo"), MatchesRegex("[0-9]+\\.[0-9]{2} MB / [0-9]+\\.[0-9]{2} MB"));
+
+  Await("the lobby scene", [] { return Scenes::CurrentName() == scene::kLobby; });
+  const int64_t first_frame = Clock::FrameNumber();
+  AwaitStartButton();
+  EXPECT_EQ(Clock::FrameNumber() - first_frame + 1, 14) << "one start-up step a frame";
+  EXPECT_EQ(AssetStore::DownloadSize("preload"), 0);
+  EXPECT_NE(LoadDll::GetAssetData("HotUpdate.dll"), nullptr);
+
+  Tap("NPanel/btnclose");
+  Tap("LoadPanel/imgAge");
+  EXPECT_THAT(TextOf("LoadPanel/tipspaneltext"), testing::AllOf(HasSubstr("\n"), Not(HasSubstr("#"))));
+  Tap("LoadPanel/btnclose");
+  Tap("LoadPanel/StartBtn");
+  EXPECT_FALSE(Shown("LoadPanel"));
+}
+
+TEST_F(BootRoad, ASecondStartDownloadsNothing) {
+  EarlierRun([this] { Boot(); });
+  Boot();
+  EXPECT_TRUE(Logged("资源已随安装包附带"));
+  EXPECT_THAT(RequestedPaths(), Each(Not(HasSubstr("Table_"))));
+}
+
+TEST_F(BootRoad, ALocalBuildAsksTheUpdateServerNothing) {
+  options.settings.update.local_build = true;
+  Boot();
+  EXPECT_THAT(RequestedPaths(), Each(Not(HasSubstr("/Android/"))));
+}
+
+struct Failure {
+  const char* name;
+  ReplyFault fault;
+  const char* status;
+  const char* question;
+};
+
+class BootFailure : public BootRoad, public testing::WithParamInterface<Failure> {};
+
+TEST_P(BootFailure, StopsAtItsNoticeAndRecoversOnRetry) {
+  AllowError("ServerVersion.json");
+  server().Inject(GetParam().fault);
+  Launch();
+  AwaitNotice(GetParam().status, GetParam().question);
+  // A late answer must not set the abandoned step going again.
+  server().ReleaseHeld();
+  AwaitNotice(GetParam().status, GetParam().question);
+  RetryToTheStartButton();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, BootFailure,
+    testing::Values(
+        Failure{"Version", ReplyFault::Drop("ServerVersion"), "CheckVersionFailed", "RetryCheckVersion"},
+        Failure{"NoVersion", ReplyFault::Replace("ServerVersion", "[1]"), "CheckVersionFailed", "RetryCheckVersion"},
+        Failure{"Catalogue", ReplyFault::Fail("catalog.json"), "ConnectServerFailed", "RetryConnectServer"},
+        Failure{"TimeOut", ReplyFault::Hold("catalog.json"), "ConnectTimeout", "RetryConnectWhenTimeout"},
+        Failure{"Update", ReplyFault::Truncate("catalog.json").Times(2), "CheckVersionFailed", "RetryCheckVersion"},
+        Failure{"Download", ReplyFault::Truncate("Table_Weapon-"), "DowloadFailed", "RetryDownload"},
+        Failure{"Login", ReplyFault::Fail("Login"), "ConnectServerFailed", "RetryConnectServer"},
+        Failure{"Fetch", ReplyFault::Fail("GetNotice"), "ConnectServerFailed", "RetryConnectServer"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(BootRoad, WaitsForTheChannelAndOffersToRetryACancelledLogin) {
+  sandbox().channel().ready = false;
+  sandbox().channel().next_login_result = "cancel";
+  Launch();
+  Run(8);
+  EXPECT_TRUE(Logged("SDK Init State：False"));
+  EXPECT_FALSE(Shown("BootScreen/goNotify"));
+  sandbox().channel().ready = true;
+  AwaitNotice("ConnectServerFailed", "RetryConnectServer");
+  RetryToTheStartButton();
+}
+
+TEST_F(BootRoad, AnotherVersionCanOnlyBeQuit) {
+  server().Inject(ReplyFault::Replace("ServerVersion", R"({"app_version": "1.0.0 "})"));
+  Launch();
+  AwaitNotice("CheckAssetUpdate", "PleaseUpdateClient");
+  EXPECT_FALSE(Shown("BootScreen/btnNotifyLeft"));
+  EXPECT_FALSE(Shown("BootScreen/btnNotifyRight"));
+  Tap("BootScreen/btnNotifyMid");
+  EXPECT_TRUE(Engine::QuitRequested());
+}
+
+TEST_F(BootRoad, GoesOnWithoutTheListOfPackagedFilesAndIgnoresAPatch) {
+  ExpectError("catalog_init.json");
+  Prepare();
+  Settings::Current().update.bundle_cache_dir = "nowhere";
+  Assets::Provide(TextAsset::kKind, {"GamePatch", "GamePatch.bin", "bytes"});
+  Boot();
+  EXPECT_TRUE(Logged("加载游戏补丁：GamePatch"));
+}
+
+TEST_F(BootRoad, AnAccountSwitchRunsTheRoadAgainOnTheFirstPassesServices) {
+  EnterLobby();
+  const UserData* profile = &UserData::instance();
+  const Node* panels = GameEnter::panelbase.Get();
+  const std::string first_user = SDKData::UserId;
+
+  server().Inject(ReplyFault::Fail("GetBackpack"));
+  SystemControl::ChangeAccount();
+  AwaitNotice("ConnectServerFailed", "RetryConnectServer");
+  RetryToTheStartButton();
+  EXPECT_NE(SDKData::UserId, first_user);
+  EXPECT_EQ(&UserData::instance(), profile);
+  EXPECT_EQ(GameEnter::panelbase, panels);
+  EXPECT_EQ(CountNodes("gamebase"), 1);
+  EXPECT_EQ(CountNodes("LoadPanel"), 1);
+
+  Tap("NPanel/btnclose");
+  Tap("LoadPanel/StartBtn");
+  EXPECT_FALSE(Shown("LoadPanel"));
+}
+
+TEST_F(BootRoad, ALevelLoadsBehindTheLoadingScreen) {
+  EnterLobby();
+  Config::canShowFinalBattleEffectPanel = false;
+  StartLevel(7);
+  EXPECT_EQ(Scenes::CurrentName(), "main_7");
+  EXPECT_FALSE(Shown("LoadPanel"));
+  EXPECT_TRUE(Config::canShowFinalBattleEffectPanel);
+  EXPECT_FALSE(PelloriSdkIt::instance().canChangeAccount);
+
+  Msger::Broadcast("PauseGame");
+  Msger::Broadcast("DontSpawnEnemy");
+  EXPECT_FALSE(LevelSmoething::IsGamePlay);
+  EXPECT_FALSE(Config::canSpawnEnemy);
+  EXPECT_TRUE(Config::canEnemyMove);
+}
+
+}  // namespace
+}  // namespace game
