@@ -1,3 +1,5 @@
+#include "engine/platform/screen.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_probe.h"
 #include "engine/ui/widgets.h"
@@ -219,6 +221,18 @@ TEST_F(Panels, ARevealedTextGrowsACharacterASecondAndBlanksTakeNoTime) {
     Run(1);
   }
   EXPECT_TRUE(ended);
+}
+
+TEST_F(Panels, ParticlesAreCutToTheirRectangleAndShrinkOnANarrowScreen) {
+  Screen::SetSize(800, 600);
+  Node& holder = Spawn(R"({"Rect": "200 100", "UIMaskManager": {"m_rectTrans": "."},
+      "UIParticleScale": {}, "children": [{"name": "sparks", "scale": 2, "ParticleSystem": {}}]})");
+  holder.SetPosition({10, 0, 0});
+  Run(0.1f);
+  const Material& material = holder.Child(0).Get<ParticleSystem>().OwnMaterial();
+  EXPECT_EQ(material.shader, shader::kParticleMask);
+  EXPECT_EQ(material.Get<Vec4>(shader::kArea), Vec4(-90, -50, 110, 50));
+  EXPECT_FLOAT_EQ(holder.Child(0).LocalScale().x, 1.5f);
 }
 
 }  // namespace
