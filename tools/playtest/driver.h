@@ -24,6 +24,7 @@ class Driver {
   // Set these before the first step below.
   app::Options options;     // A fresh folder, seed 1, no window.
   bool first_time = false;  // True leaves the tutorial and the one-time explanations switched on.
+  bool decline_offers = true;  // False leaves a level paused under its first offer.
   void Draw() { options.window = {.offscreen = true}; }
 
   // The steps from nothing to a battle. Each runs those before it if they have not run.
@@ -38,6 +39,8 @@ class Driver {
   // The battle runs, with its opening offers declined. Levels 11 to 20 are the difficult ones.
   void StartLevel(int level);
   void StartEndless();
+  // The trial weapon and the opening bonuses, if they are on offer.
+  void DeclineOpeningOffers();
 
   // Before the login: the account owns the weapon, and it is the equipped one.
   void GiveWeapon(int id);

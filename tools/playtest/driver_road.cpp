@@ -55,7 +55,7 @@ void Driver::StartEndless() {
   StartBattle(mode::kEndless, 0);
 }
 
-// TODO: start by way of the main menu, and decline the opening offers.
+// TODO: start by way of the main menu.
 void Driver::StartBattle(int battle_mode, int level) {
   Config::curGameDiffiLevel = battle_mode;
   PoolManager::BattleSceneInit();
@@ -67,7 +67,13 @@ void Driver::StartBattle(int battle_mode, int level) {
   }
   GameEnter::StartGame();
   Await("the battle", [] { return !SceneCore::isload && PlayerCtrl::playcontarl_; });
+  if (decline_offers) DeclineOpeningOffers();
   Run(0.3f);
+}
+
+void Driver::DeclineOpeningOffers() {
+  if (Shown("MainPanel/TryPanel")) Tap("MainPanel/passbtn");
+  if (Shown("BattleBeginBuffPanel")) Tap("BattleBeginBuffPanel/btnContinue");
 }
 
 void Driver::GiveWeapon(int id) {

@@ -30,6 +30,11 @@ class Random {
   static int Int(int min, int max) { return source_.Int(min, max); }
   static float Float(float min, float max) { return source_.Float(min, max); }
   static double Fraction() { return source_.Fraction(); }
+  // Any one element. An empty list is a fault.
+  template <class List>
+  static auto Pick(const List& list) {
+    return list.at(Int(0, static_cast<int>(list.size())));
+  }
 
  private:
   static inline RandomSource source_{1};

@@ -1,5 +1,9 @@
 // Every component of the game that a template or scene can name.
 #include "engine/scene/template.h"
+#include "game/battle/screens/use_roguelike_panel.h"
+#include "game/battle/screens/try_weapon_panel.h"
+#include "game/battle/screens/roguelike_panel.h"
+#include "game/battle/screens/rogue_describe_view.h"
 #include "game/battle/enemies/animation/gpu_animator.h"
 #include "game/battle/enemies/blood_image.h"
 #include "game/battle/enemies/navigation/navigation.h"
@@ -98,6 +102,10 @@ void RegisterComponents() {
   ComponentTypes::Register<HellMineController>("HellMineController");
 
   // Battle screens.
+  ComponentTypes::Register<UseRoguelikeItem>("UseRoguelikeItem");
+  ComponentTypes::Register<TryWeaponPanel>("TryWeaponPanel");
+  ComponentTypes::Register<RoguelikeItem>("RoguelikeItem");
+  ComponentTypes::Register<RogueDescribeView>("RogueDescribeView");
 
   // Progression.
 

@@ -1,4 +1,16 @@
 // Every panel of the game. An exclusive show closes the others in this order.
+#include "game/battle/screens/use_roguelike_panel.h"
+#include "game/battle/screens/touch_panel.h"
+#include "game/battle/screens/roguelike_panel.h"
+#include "game/battle/screens/revival_panel.h"
+#include "game/battle/screens/pause_menu.h"
+#include "game/battle/screens/main_panel.h"
+#include "game/battle/screens/hit_text_panel.h"
+#include "game/battle/screens/hero_offers.h"
+#include "game/battle/screens/guide_panels.h"
+#include "game/battle/screens/dead_panel.h"
+#include "game/battle/screens/chest_panel.h"
+#include "game/battle/screens/card_offers.h"
 #include "game/data/profile/save_data_panel.h"
 #include "game/framework/ui/dialogs.h"
 #include "game/framework/ui/hud_core.h"
@@ -22,13 +34,12 @@ void HudView::InitHud() {
   // TODO: Add<SetPanel>(HudTag::SetPanel);
   Add<SaveDataPanel>(HudTag::SaveDataPanel);
   Add<NoticePanel>(HudTag::NoticePanel);
-  // TODO: Add<MunePanel>(HudTag::MunePanel);
-  // TODO: Add<MainPanel>(HudTag::MainPanel);
-  // TODO: Add<DeadPanel>(HudTag::DeadPanel);
-  // TODO: Add<NewPlayerPanel>(HudTag::NewPlayerPanel);
-  // TODO: Add<HitTextPanel>(HudTag::HitTextPanel);
-  // TODO: hitTextPanel = HudCore::Get<HitTextPanel>();
-  // TODO: Add<TouchPanel>(HudTag::TouchPanel);
+  Add<MunePanel>(HudTag::MunePanel);
+  Add<MainPanel>(HudTag::MainPanel);
+  Add<DeadPanel>(HudTag::DeadPanel);
+  Add<NewPlayerPanel>(HudTag::NewPlayerPanel);
+  Add<HitTextPanel>(HudTag::HitTextPanel);
+  Add<TouchPanel>(HudTag::TouchPanel);
   // TODO: Add<AgeRatingPanel>(HudTag::AgeRatingPanel);
   // TODO: Add<InformationPanel>(HudTag::InformationPanel);
   // TODO: Add<PrivacyPanel>(HudTag::PrivacyPanel);
@@ -37,25 +48,25 @@ void HudView::InitHud() {
   // TODO: Add<ShopPanel>(HudTag::ShopPanel);
   // TODO: Add<TaskPanel>(HudTag::TaskPanel);
   Add<WaitPanel>(HudTag::WaitPanel);
-  // TODO: Add<RevivalPanel>(HudTag::RevivalPanel);
+  Add<RevivalPanel>(HudTag::RevivalPanel);
   // TODO: Add<SignInPanel>(HudTag::SignInPanel);
   Add<RewardPanel>(HudTag::RewardPanel);
   // TODO: Add<GMPanel>(HudTag::GMPanel);
-  // TODO: Add<RoguelikePanel>(HudTag::RoguelikePanel);
-  // TODO: Add<UseRoguelikePanel>(HudTag::UseRoguelikePanel);
+  Add<RoguelikePanel>(HudTag::RoguelikePanel);
+  Add<UseRoguelikePanel>(HudTag::UseRoguelikePanel);
   // TODO: Add<PrivacyNotifyPanel>(HudTag::PrivacyNotifyPanel);
-  // TODO: Add<GuidePanel>(HudTag::GuidePanel);
+  Add<GuidePanel>(HudTag::GuidePanel);
   // TODO: Add<OperationGuidePanel>(HudTag::OperationGuidePanel);
-  // TODO: Add<ChooseFiringModePanel>(HudTag::ChooseFiringModePanel);
-  // TODO: Add<CloseGameTipsPanel>(HudTag::CloseGameTipsPanel);
-  // TODO: Add<ChestPanel>(HudTag::ChestPanel);
-  // TODO: Add<WeaponTrialPanel>(HudTag::WeaponTrialPanel);
-  // TODO: Add<ExtraReinforcePanel>(HudTag::ExtraReinforcePanel);
-  // TODO: Add<DoubleRogueItemPanel>(HudTag::DoubleRogueItemPanel);
+  Add<ChooseFiringModePanel>(HudTag::ChooseFiringModePanel);
+  Add<CloseGameTipsPanel>(HudTag::CloseGameTipsPanel);
+  Add<ChestPanel>(HudTag::ChestPanel);
+  Add<WeaponTrialPanel>(HudTag::WeaponTrialPanel);
+  Add<ExtraReinforcePanel>(HudTag::ExtraReinforcePanel);
+  Add<DoubleRogueItemPanel>(HudTag::DoubleRogueItemPanel);
   // TODO: Add<TopUIPanel>(HudTag::TopUIPanel);
   HudCore::Show(HudTag::TopUIPanel);
   // TODO: Add<TalentPanel>(HudTag::TalentPanel);
-  // TODO: Add<HelpPanel>(HudTag::HelpPanel);
+  Add<HelpPanel>(HudTag::HelpPanel);
   // TODO: Add<PurchaseVitalityPanel>(HudTag::PurchaseVitalityPanel);
   // TODO: Add<OfflinePanel>(HudTag::OfflinePanel);
   HudCore::Show(HudTag::OfflinePanel);
@@ -65,9 +76,9 @@ void HudView::InitHud() {
   Add<NoNetworkPanel>(HudTag::NoNetworkPanel);
   Add<WebSocketLinkPanel>(HudTag::WebSocketLinkPanel);
   // TODO: Add<ChangeNamePanel>(HudTag::ChangeNamePanel);
-  // TODO: Add<BattleBeginBuffPanel>(HudTag::BattleBeginBuffPanel);
-  // TODO: Add<UpgradePlayerLVAgainPanel>(HudTag::UpgradePlayerLVAgainPanel);
-  // TODO: Add<FinalBattleEffectPanel>(HudTag::FinalBattleEffectPanel);
+  Add<BattleBeginBuffPanel>(HudTag::BattleBeginBuffPanel);
+  Add<UpgradePlayerLVAgainPanel>(HudTag::UpgradePlayerLVAgainPanel);
+  Add<FinalBattleEffectPanel>(HudTag::FinalBattleEffectPanel);
   // TODO: Add<PurchaseWeaponPanel>(HudTag::PurchaseWeaponPanel);
   // TODO: Add<DailyShopMallPanel>(HudTag::DailyShopMallPanel);
   // TODO: Add<ShowProductItemsPanel>(HudTag::ShowProductItemsPanel);

@@ -13,7 +13,7 @@ const Basic1& SetEnemyData::CurrentWave() {
 }
 
 void SetEnemyData::SetEnemyList() {
-  const int level = Require(UserData::instance().m_CurrentLevelData, "the level").Id;
+  const int level = UserData::instance().CurrentLevel().Id;
   m_BasiclList.clear();
   for (const Basic1& wave : Basic1Table::list) {
     if (wave.Level == level) m_BasiclList.push_back(&wave);

@@ -270,7 +270,7 @@ void playcontarl::MoveEndlessFloor() const {
 void playcontarl::ShowFinalBattleEffectPanel() {
   if (!Config::canShowFinalBattleEffectPanel) return;
   const UserData& user = UserData::instance();
-  if (Require(user.m_CurrentLevelData, "the level's row").IniData - user.m_GameTime > kFinalOfferSecondsLeft) return;
+  if (user.CurrentLevel().IniData - user.m_GameTime > kFinalOfferSecondsLeft) return;
   Config::canShowFinalBattleEffectPanel = false;
   HudCore::Show(HudTag::FinalBattleEffectPanel, HudOpenType::AddOpen);
 }

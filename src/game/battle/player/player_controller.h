@@ -19,6 +19,8 @@ class playcontarl : public Component {
   void ChangeWeapon();
 
   void Addexp(int exp);
+  // One more level and its card pick, at no cost in experience.
+  static void GrantLevel();
   // Negative for damage. Heals, too, are dropped while the hero cannot be hurt.
   void AddHP(float change);
   static float ReduceHurt(float change);

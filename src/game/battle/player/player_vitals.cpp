@@ -165,12 +165,16 @@ void playcontarl::Addexp(int exp) {
 }
 
 void playcontarl::LevelUp() {
-  ++PlayerData::PlayerLevel;
-  PlayerBuffFx::PlayLevelUp(node().Position());
   BodyPart("fx_levelup").Get<ParticleSystem>().Restart();
   PlayerData::PlayerExp -= PlayerData::PlayerExpMax;
+  GrantLevel();
+}
+
+void playcontarl::GrantLevel() {
+  ++PlayerData::PlayerLevel;
+  PlayerBuffFx::PlayLevelUp(PlayerCtrl::GetRealPos());
   PlayerData::ChangeExpMax(Trunc(PlayerData::PlayerExpMax * PlayerData::PlayerSet->UpAddExpValue));
-  HudCore::Show(HudTag::RoguelikePanel, HudOpenType::AddOpen);
+  if (!LevelSmoething::time_is_up) HudCore::Show(HudTag::RoguelikePanel, HudOpenType::AddOpen);
   Msger::Broadcast(msg::kRefreshpinfo);
   AuroraHulkManager::Instance().PlayerUpgrade();
 }

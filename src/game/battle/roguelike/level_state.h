@@ -8,6 +8,7 @@ class LevelSmoething {
   static inline bool IsGamePlay = false;    // Written only by SetGamePlay.
   static inline bool IsGameEnd = false;     // The settlement has been shown.
   static inline bool SetPanelShow = false;  // The pause menu is open.
+  static inline bool time_is_up = false;    // The level is won: nothing more may interrupt it.
   static inline int v_level = 0;            // Stages past the mode's threshold.
 
   // Tells the bus first, so its listeners still see the old state.

@@ -85,6 +85,7 @@ class UserData : public Component {
   // For this run only.
   int m_GameTime = 0;  // the battle clock, in seconds
   const GameLevelData* m_CurrentLevelData = nullptr;
+  const GameLevelData& CurrentLevel() const { return Require(m_CurrentLevelData, "the level's row"); }
   std::string m_LevelTimeKey;
   float PlayerBossHpValue = 0;
   std::vector<Ref<Node>> m_PanelPosList;  // the lobby's pages

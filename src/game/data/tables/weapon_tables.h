@@ -53,6 +53,9 @@ struct Weapon {
   int WeaponData = 0;          // text on the weapon card
   std::string MaterialsID;     // what a duplicate turns into
 
+  // The template that shows it off in a panel.
+  std::string ShowcaseKey() const { return "W_" + std::to_string(Id - 1) + "_Shop"; }
+
   JSON_FIELDS(Id, Name, WeaponUID, Quality, Level, initSplitNum, SplitAngle, BulletType, LevelKills, FSpeed, ZFSpeed,
               FSpeedMax, Range, ZRange, SwordAngel, SwordRange, SwordRangeMax, Angel, AtkSeg, AtkMut, AtkMaxTimde, Atk,
               ZAtk, PCritical, BCritical, Ammo, AmmoMax, Change, ZChange, Repel, ZRepel, StoreID, Ability, LanguageID,

@@ -5,11 +5,9 @@
 
 namespace game {
 
-class HitTextPanel;
 
 class HudView {
  public:
-  static inline Ref<HitTextPanel> hitTextPanel;
 
   static void InitHud();
 };

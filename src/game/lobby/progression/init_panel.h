@@ -7,6 +7,10 @@ namespace game {
 
 class InitPanel : public HudBase {
  public:
+  // TODO: the decoration loops.
+  void AniRun2() {}
+  void AniRun3() {}
+
   // True from the menu's closing until it shows again.
   static inline bool isPlayGame = false;
 };

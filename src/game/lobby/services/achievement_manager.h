@@ -8,6 +8,7 @@ namespace game {
 class AcheivementManager {
  public:
   static void Init();
+  static void SaveData() {}  // TODO: save the states.
   static void CheckKillAche();
   static void CheckSurvivalInRankAche(int seconds);
 };

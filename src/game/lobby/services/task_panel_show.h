@@ -9,6 +9,7 @@ namespace game {
 class TaskPanelShow : public HudBase {
  public:
   void TaskShow();
+  static void PassLevel() {}  // TODO: record the pass.
 
   std::vector<int> m_Index;
 };
