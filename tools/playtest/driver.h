@@ -22,8 +22,8 @@ class Driver {
   virtual ~Driver();
 
   // Set these before the first step below.
-  app::Options options;     // A fresh folder, seed 1, no window.
-  bool first_time = false;  // True leaves the tutorial and the one-time explanations switched on.
+  app::Options options;        // A fresh folder, seed 1, no window.
+  bool first_time = false;     // True leaves the tutorial and the one-time explanations switched on.
   bool decline_offers = true;  // False leaves a level paused under its first offer.
   void Draw() { options.window = {.offscreen = true}; }
 

@@ -38,7 +38,10 @@ void Driver::Boot() {
 void Driver::EnterLobby() {
   Boot();
   if (!Reach(Progress::kInLobby)) return;
-  if (equipped_) UserData::instance().PlayerWeapon.UseWeaponList = {*equipped_};
+  if (equipped_) {
+    UserData::instance().PlayerWeapon.UseWeaponList = {*equipped_};
+    UserData::SetNumber(store_key::kChosenWeapon, *equipped_);
+  }
   Run(0.5f);
   if (Shown("NPanel")) HudCore::CloseHud("NPanel");  // TODO: tap its close button.
   Tap("LoadPanel/StartBtn");

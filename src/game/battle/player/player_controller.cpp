@@ -65,14 +65,7 @@ void playcontarl::OnCreate() {
 
 void playcontarl::OnStart() {
   camera_->node().SetLocalPosition(CameraGoal());
-  if (PlayerData::RefeshProperty) {
-    PlayerData::RefeshProperty = false;
-    Init();
-  } else if (PlayerData::CurrentAmmoCount <= 0) {
-    // A restart keeps the stats, but the reload that was under way went with the old weapon.
-    PlayerData::SetCurrentAmmoCount(PlayerData::AllAmmoCount);
-    Msger::Broadcast(msg::kRefreshpinfo);
-  }
+  if (std::exchange(PlayerData::RefeshProperty, false)) Init();
 }
 
 void playcontarl::OnDestroy() {
@@ -128,7 +121,7 @@ void playcontarl::ChangeWeapon() {
   WeaponInit();
   FireEnd();
   PlayerData::RefreshPlayerProperty();
-  // Or a restart would grant the abilities a second time.
+  // Or a hero who has yet to start would take the abilities a second time.
   PlayerData::RefeshProperty = false;
   Init();
   RogueDeck::Init();

@@ -9,7 +9,8 @@
 namespace game {
 
 void ReportOffers(std::initializer_list<std::string_view> ad_positions) {
-  for (const std::string_view position : ad_positions) ReportCore::Instance().SendAdButtonShowEvent(kRewardedVideo, position);
+  for (const std::string_view position : ad_positions)
+    ReportCore::Instance().SendAdButtonShowEvent(kRewardedVideo, position);
 }
 
 void BattleOffer::Show() {

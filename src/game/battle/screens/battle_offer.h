@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+
 #include "game/framework/ui/hud_base.h"
 
 namespace game {

@@ -18,7 +18,8 @@ std::vector<const RougueLike*> RaisableCards() {
   std::vector<const RougueLike*> cards;
   for (const int id : RogueManager::m_RogueIdList) {
     const RougueLike& card = RougueLikeTable::Get(id);
-    if (RogueManager::PickedLevel(id) < card.LimitTime && card.CardType != RogueCardType::BaseCard) cards.push_back(&card);
+    if (RogueManager::PickedLevel(id) < card.LimitTime && card.CardType != RogueCardType::BaseCard)
+      cards.push_back(&card);
   }
   return cards;
 }
@@ -27,7 +28,8 @@ std::vector<const RougueLike*> RaisableCards() {
 
 void DoubleRogueItemPanel::InitListener() {
   CloseOn({"btn_Close", "btn_Continue"});
-  OnClickWithSound("btn_WatchAd", [this] { PlayVideoFor([] { RogueManager::Pick(*RogueManager::m_LastRougueItem); }); });
+  OnClickWithSound("btn_WatchAd",
+                   [this] { PlayVideoFor([] { RogueManager::Pick(*RogueManager::m_LastRougueItem); }); });
 }
 
 void DoubleRogueItemPanel::Show() {

@@ -84,7 +84,8 @@ void ChestPanel::PlayOpening() {
   for (int i = 0; i < Count(kBeams); ++i) Get(kBeams[i]).SetActive(i < ItemCount());
   for (ParticleSystem* particles : opening.node().FindAllBelow<ParticleSystem>()) particles->Restart();
   delays_.Cancel();
-  TimeUtil::DelayInvoke(delays_, [this] { Reveal(); }, m_OpenAniStep1Time);
+  TimeUtil::DelayInvoke(
+      delays_, [this] { Reveal(); }, m_OpenAniStep1Time);
 }
 
 void ChestPanel::OnClickSkipAni() {
@@ -113,7 +114,8 @@ void ChestPanel::Reveal() {
     cell.Child(kBurst).SetActive(true);
     cell.Child(kBurst).Get<ParticleSystem>().Restart();
   }
-  TimeUtil::DelayInvoke(delays_, [this] { FinishReveal(); }, kRevealSeconds);
+  TimeUtil::DelayInvoke(
+      delays_, [this] { FinishReveal(); }, kRevealSeconds);
 }
 
 void ChestPanel::FinishReveal() {

@@ -43,9 +43,11 @@ const Weapon& EquippedWeapon() { return At(WeaponTable::list, UserData::instance
 void UploadWeaponExp() {
   const Weapon& weapon = EquippedWeapon();
   const WeaponInfo& owned = UserData::instance().PlayerWeapon.Info(weapon.Id);
-  MyServerData::instance().SetWeaponExp(
-      {.typeId = ParseHex(weapon.WeaponUID), .level = owned.Level, .quality = owned.Grade, .exp = PlayerCtrl::killenemy},
-      {}, weapon);
+  MyServerData::instance().SetWeaponExp({.typeId = ParseHex(weapon.WeaponUID),
+                                         .level = owned.Level,
+                                         .quality = owned.Grade,
+                                         .exp = PlayerCtrl::killenemy},
+                                        {}, weapon);
 }
 
 void UploadBestRun(int seconds) {
@@ -184,9 +186,8 @@ void DeadPanel::ShowLevelInfoContent() {
 Tween DeadPanel::TextAni(std::string_view element, int to) const {
   Text& text = Get<Text>(element);
   text.SetText("0");
-  return Tweens::Fraction(presentation_, 1, [&text, to](float t) {
-    text.SetText(std::to_string(FloorToInt(static_cast<float>(to) * t)));
-  });
+  return Tweens::Fraction(
+      presentation_, 1, [&text, to](float t) { text.SetText(std::to_string(FloorToInt(static_cast<float>(to) * t))); });
 }
 
 void DeadPanel::ShowReward(int index) {

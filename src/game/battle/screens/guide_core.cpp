@@ -54,7 +54,8 @@ void GuideCore::BubbleGuideStep4() {
   Config::canSpawnEnemy = true;
   IsOpeGuideStart = false;
   LocalStore::SetInt(store_key::kTutorialDone, 1);
-  TimeUtil::DelayInvoke(pending_, [] { HudCore::CloseHud(HudTag::GuidePanel); }, 3);
+  TimeUtil::DelayInvoke(
+      pending_, [] { HudCore::CloseHud(HudTag::GuidePanel); }, 3);
 }
 
 void GuideCore::AbandonTextBubbleGuide() {

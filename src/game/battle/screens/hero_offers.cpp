@@ -44,7 +44,9 @@ void UpgradePlayerLVAgainPanel::InitListener() {
     Close();
     playcontarl::GrantLevel();
   };
-  OnClickWithSound("btn_WatchAD", [this, extra_level] { ADCore::Offer(AdPos::adUpgradePlayerLvAgain, {this, extra_level}); });
+  OnClickWithSound("btn_WatchAD", [this, extra_level] {
+    ADCore::Offer(AdPos::adUpgradePlayerLvAgain, {this, extra_level});
+  });
 }
 
 void UpgradePlayerLVAgainPanel::Show() {

@@ -5,8 +5,8 @@
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/enemies/enemy_obj.h"
 #include "game/battle/enemies/wave_bosses.h"
-#include "game/battle/player/player_ctrl.h"
 #include "game/battle/player/player_controller.h"
+#include "game/battle/player/player_ctrl.h"
 #include "game/battle/roguelike/cards/rogue_manager.h"
 #include "game/battle/roguelike/level_state.h"
 #include "game/battle/screens/battle_offer.h"
@@ -131,7 +131,9 @@ void MainPanel::MakeOpeningOffer() {
   LevelSmoething::SetGamePlay(false);
 }
 
-bool MainPanel::OfferIsOpen() const { return Get("TryPanel").Active() || HudCore::IsShown(HudTag::BattleBeginBuffPanel); }
+bool MainPanel::OfferIsOpen() const {
+  return Get("TryPanel").Active() || HudCore::IsShown(HudTag::BattleBeginBuffPanel);
+}
 
 void MainPanel::RefreshLevelTimeProgress() {
   constexpr int kMinute = 60;

@@ -1,12 +1,12 @@
-#include "game/battle/screens/main_panel.h"
-#include "engine/scene/animator.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/animator.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/player/player_ctrl.h"
 #include "game/battle/player/player_data.h"
 #include "game/battle/roguelike/chest_core.h"
 #include "game/battle/roguelike/item_obj.h"
 #include "game/battle/roguelike/level_state.h"
+#include "game/battle/screens/main_panel.h"
 #include "game/data/profile/user_data.h"
 #include "game/framework/time_util.h"
 #include "game/framework/utils.h"
@@ -26,7 +26,8 @@ void MainPanel::Refreshpinfo() {
   Get<Image>("imgPlayerHpFill").SetFillAmount(PlayerData::PlayerHpValue);
   const int percent = PlayerData::CurrentHp <= 0 ? 0 : Trunc(PlayerData::PlayerHpValue * 100);
   Get<Text>("txtPlayerHpValue").SetText(fmt::format("{}%", percent));
-  Get<Image>("imgPlayerHpSplit").SetPerSplitWidth(FloorToInt(gridHpValue / static_cast<float>(PlayerData::MaxHp) * 100));
+  Get<Image>("imgPlayerHpSplit")
+      .SetPerSplitWidth(FloorToInt(gridHpValue / static_cast<float>(PlayerData::MaxHp) * 100));
   RefreshAmmo();
   Refershpower();
 }

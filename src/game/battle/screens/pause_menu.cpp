@@ -25,9 +25,9 @@ constexpr int kSecondsText = 573;
 constexpr int kUnlimitedText = 590;
 
 constexpr std::pair<const char*, int> kLabels[] = {
-    {"btnresume", 1},   {"btnrestart", 2}, {"btnset", 3},           {"btnsave", 4},   {"btnhome", 5},
-    {"maxhp", 388},     {"atkspeed", 389}, {"gunchangespeed", 390}, {"movespeed", 391}, {"crit", 392},
-    {"atkcrit", 393},   {"atkrange", 394}, {"guncount", 395},       {"atk", 396}};
+    {"btnresume", 1}, {"btnrestart", 2}, {"btnset", 3},           {"btnsave", 4},     {"btnhome", 5},
+    {"maxhp", 388},   {"atkspeed", 389}, {"gunchangespeed", 390}, {"movespeed", 391}, {"crit", 392},
+    {"atkcrit", 393}, {"atkrange", 394}, {"guncount", 395},       {"atk", 396}};
 
 std::string Percent(float share) { return fmt::format("{} %", RoundToInt(share * 100)); }
 
@@ -68,7 +68,8 @@ void MunePanel::RefreshProperty() const {
   show("critvalue", Percent(PlayerData::CurrentCrit));
   show("atkrangeText", FormatFixed(PlayerData::CurrentAtkRange, 1));
   show("atkcritText", Percent(PlayerData::CurrentCritAtk));
-  show("gunchangespeedText", (sword ? "0" : FormatFixed(PlayerData::CurrentReload, 1)) + LocalizeCore::Get(kSecondsText));
+  show("gunchangespeedText",
+       (sword ? "0" : FormatFixed(PlayerData::CurrentReload, 1)) + LocalizeCore::Get(kSecondsText));
   show("guncounttext", sword ? LocalizeCore::Get(kUnlimitedText) : std::to_string(PlayerData::AllAmmoCount));
   show("atkspeedText", FormatFixed(1 / PlayerData::CurrentSpeedAtk, 1) + LocalizeCore::Get(kPerSecondText));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+
 #include "game/common.h"
 
 namespace game {

@@ -95,7 +95,7 @@ class UserData : public Component {
   bool IsAdCallBack = false;  // a video has paid out; the next frame with a network announces it
 
   static constexpr std::array<const char*, 21> m_SceneNameList = {
-      "main_0", "main_1", "main_2", "main_3", "main_4", "main_5", "main_7", "main_8", "main_9", "main_10", "main_0",
+      "main_0", "main_1", "main_2", "main_3", "main_4", "main_5", "main_7", "main_8", "main_9",  "main_10", "main_0",
       "main_1", "main_2", "main_3", "main_4", "main_5", "main_7", "main_8", "main_9", "main_10", "main_6"};
 
  private:

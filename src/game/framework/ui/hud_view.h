@@ -5,10 +5,8 @@
 
 namespace game {
 
-
 class HudView {
  public:
-
   static void InitHud();
 };
 

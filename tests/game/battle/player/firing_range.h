@@ -69,6 +69,8 @@ class FiringRange : public GameTest {
 
   static void Restart() {
     FrameBase::ReSetUpdate();
+    Cards::ClearRogue();
+    PlayerCtrl::ReSetPlayer();
     LevelScene::InitScene();
   }
 

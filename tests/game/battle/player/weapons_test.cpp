@@ -396,6 +396,9 @@ TEST_P(EveryWeapon, KillsInAndOutOfRageAndLeavesNothingBehind) {
   EXPECT_EQ(FrameBase::RegisteredCount(), 0);
   EXPECT_EQ(ObjPool::TakenCount(), 0);
 
+  DeclineOpeningOffers();
+  PlayerData::BaseAtk = kAttack;
+  PlayerData::SetCurrentAtk();
   Fight(1);
   LevelSmoething::SetGamePlay(false);
   FrameBase::ReSetUpdate();

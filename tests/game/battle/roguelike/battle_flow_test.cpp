@@ -137,6 +137,7 @@ TEST_F(Chests, EveryFallingChestWaitsOutAPauseAndThenLands) {
 
 TEST_F(Chests, TheEndActionRunsOnceUnlessTheBattleEndsFirst) {
   ChestCore& chests = ChestCore::Instance();
+  Config::isUnBlocked = false;
   int ended = 0;
   const Callback<> count(Owner::Forever(), [&] { ++ended; });
   const auto collect = [&] {
