@@ -1,6 +1,5 @@
 #include "engine/scene/animator.h"
 #include "firing_range.h"
-#include "game/battle/player/auto_aim.h"
 #include "game/framework/pool_manager.h"
 
 namespace game {
@@ -360,7 +359,6 @@ class EveryWeapon : public Weapons, public testing::WithParamInterface<int> {
     const int goal = PlayerCtrl::killenemy + kills;
     const auto done = [&] {
       while (EnemyManager::enemieslist.size() < 4) Dummy(Random::Float(3, 6), Random::Float(-3, 3), 500);
-      if (AutoAim::Instance().m_CurTarget) PlayerCtrl::StartFire();
       return PlayerCtrl::killenemy >= goal && PlayerCtrl::OnFire;
     };
     Await("the kills", done, 40);
