@@ -24,7 +24,7 @@ constexpr std::array kAnswers = {
     "MainPanel/maskpower",
     "MainPanel/TryPanel/passbtn",
     "BattleBeginBuffPanel/btnContinue",
-    "UpgradePlayerLVAgainPanel/btnContinue",
+    "UpgradePlayerLVAgainPanel/btn_Continue",
     "FinalBattleEffectPanel/btn_Continue",
     "ChestPanel/btnGetReward",
     "ChestPanel/btnSkipAni",
