@@ -39,6 +39,7 @@ void RevivalPanel::Show() {
       .SetText(fmt::format("{}({}/{})", LocalizeCore::Get(kRevivalsText), Config::curRevivalTimes,
                            Config::defaultRevivalTimes));
   BindText("describe", IsFree() ? kFreeText : kForAVideoText);
+  Get("video_icon").SetActive(!IsFree());
 }
 
 void RevivalPanel::OnClickRevive() {

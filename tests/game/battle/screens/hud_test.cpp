@@ -1,0 +1,230 @@
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "game/battle/player/player_input.h"
+#include "game/battle/roguelike/chest_core.h"
+#include "game/battle/roguelike/item_core.h"
+#include "game/battle/screens/guide_core.h"
+#include "game/battle/screens/hit_text_panel.h"
+#include "game/battle/screens/touch_panel.h"
+#include "game/framework/msger.h"
+#include "quiet_level.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Hud = QuietLevel;
+
+TEST_F(Hud, FollowsLifeExperienceAndTheClock) {
+  Start();
+  PlayerData::SetHpAdd(2);
+  PlayerCtrl::HurtPlayer(100);
+  PlayerCtrl::AddExp(12);
+  EXPECT_EQ(TextOf("MainPanel/txtPlayerHpValue"), "66%");
+  EXPECT_EQ(Get("MainPanel/imgPlayerHpSplit").Get<Image>().PerSplitWidth(), 16);
+  EXPECT_EQ(TextOf("MainPanel/exptext"), "12/30");
+  EXPECT_FLOAT_EQ(FillOf("MainPanel/expvalue"), 0.4f);
+
+  Profile().m_GameTime = 64;
+  Await("the next second", [] { return Profile().m_GameTime == 65; });
+  EXPECT_EQ(TextOf("MainPanel/levelTimetxtLevelValue"), "1:5");
+  LevelSmoething::SetGamePlay(false);
+  Run(1.1f);
+  EXPECT_NEAR(Get("MainPanel/levelTimeProgressFill").LocalPosition().x, -1340.0 * 65 / 180, 0.1);
+}
+
+TEST_F(Hud, CountsTheMagazineAndThenTheReloadDown) {
+  Start(kEndless);
+  const std::string full = fmt::format("{0}/{0}", PlayerData::AllAmmoCount);
+  EXPECT_EQ(TextOf("MainPanel/txtBulletValue"), full);
+  EnemyObj& target = Put(1, 4);
+  Await(
+      "the reload", [] { return Shown("MainPanel/imgCheckAmmo"); }, 20);
+  target.Exit();
+  EXPECT_THAT(TextOf("MainPanel/txtBulletValue"), EndsWith("s"));
+  Run(PlayerData::CurrentReload + 0.2f);
+  EXPECT_EQ(TextOf("MainPanel/txtBulletValue"), full);
+  EXPECT_FALSE(Shown("MainPanel/imgCheckAmmo"));
+
+  PlayerData::IsInfiniteAmmo = true;
+  Msger::Broadcast(msg::kRefreshpinfo);
+  EXPECT_EQ(TextOf("MainPanel/txtBulletValue"), "");
+  EXPECT_TRUE(Shown("MainPanel/txtBulletValueImage"));
+}
+
+TEST_F(Hud, ExplainsOnlyTheFirstRage) {
+  Start();
+  LocalStore::SetInt(store_key::kRageExplained, 0);
+  const auto enrage = [] {
+    PlayerData::CurrentAngry = static_cast<float>(PlayerData::AngryMax) - 0.5f;
+    Put(3, 3).Hurt(kInstantKillDamage, false, false, false, {});
+  };
+  enrage();
+  EXPECT_FALSE(Playing());
+  Tap("MainPanel/maskpower");
+  EXPECT_TRUE(Playing());
+  PlayerCtrl::CloseAngry();
+  enrage();
+  EXPECT_TRUE(Shown("MainPanel/powerfx"));
+  EXPECT_TRUE(Playing());
+}
+
+TEST_F(Hud, ASecondBossDoesNotLengthenTheWarning) {
+  Start();
+  Msger::Broadcast(msg::kBossComing, true);
+  Run(2);
+  EXPECT_TRUE(Shown("MainPanel/warnmsg"));
+  Msger::Broadcast(msg::kBossComing, true);
+  Run(1.2f);
+  EXPECT_FALSE(Shown("MainPanel/warnmsg"));
+  Msger::Broadcast(msg::kBossComing, true);
+  Run(0.5f);
+  EXPECT_TRUE(Shown("MainPanel/warnmsg"));
+}
+
+TEST_F(Hud, ArrowsPointAtAsManyChestsAsThereAreArrows) {
+  Start(kEndless);
+  for (const Vec3& offset : {Vec3(30, 0, 0), Vec3(0, 0, 30), Vec3(-30, 0, 0), Vec3(0, 0, 20)}) {
+    ChestCore::Instance().DropChest({}, PlayerCtrl::GetRealPos() + offset);
+  }
+  Run(2.5f);
+  const auto place = [](int arrow) { return Get("MainPanel/chestIndicators").Child(arrow).LocalPosition(); };
+  const float rim = Screen::Size().x / 2 - 10;
+  EXPECT_NEAR(place(0).x, rim, 2);
+  EXPECT_NEAR(place(1).y, rim, 2);
+  EXPECT_NEAR(place(2).x, -rim, 2);
+}
+
+TEST_F(Hud, HitNumbersTakeTurnsInARingForEachKind) {
+  Start();
+  const auto numbers = [](std::string_view ring) {
+    std::vector<std::string> shown;
+    for (Node* widget : Get("HitTextPanel/base").Children()) {
+      if (widget->Name() == ring && widget->Active()) shown.push_back(widget->Child("Text").Get<Text>().GetText());
+    }
+    return shown;
+  };
+  for (int hit = 1; hit <= 21; ++hit) HitTextPanel::ShowText(Vec3(0), hit, false, {});
+  HitTextPanel::ShowText(Vec3(0), 7, true, damage_tag::kFire);
+  HitTextPanel::ShowText(Vec3(0), 0, false, "Miss");
+  ASSERT_THAT(numbers("effect"), SizeIs(20));
+  EXPECT_EQ(numbers("effect").front(), "21");
+  EXPECT_THAT(numbers("effectcrit"), IsEmpty());
+  EXPECT_THAT(numbers("frietext"), ElementsAre("7"));
+  EXPECT_THAT(numbers("describe"), ElementsAre("m"));
+}
+
+class Controls : public QuietLevel {
+ protected:
+  static Vec2 Axes() { return {TouchPanel::hdir, TouchPanel::vdir}; }
+};
+
+TEST_F(Controls, TheStickFloatsUnderTheFirstFingerOnItsArea) {
+  Start(kEndless);
+  const Vec2 landing = Screen::Size() * Vec2(0.5f, 0.4f);
+  const float full_travel = 130 * Screen::Size().x / 1440;
+  const auto pull = [&](const Vec2& share) {
+    Input::Move(3, landing + share * full_travel);
+    Frame();
+  };
+  Input::Press(2, Screen::Size() * Vec2(0.5f, 0.97f));
+  Input::Press(3, landing);
+  Frame();
+  pull({0.5f, 0});
+  EXPECT_LT(Distance(Axes(), Vec2(0.5f, 0)), 0.01f);
+  pull({-1.2f, 1.6f});
+  EXPECT_LT(Distance(Axes(), Vec2(-0.6f, 0.8f)), 0.01f);
+
+  LevelSmoething::SetGamePlay(false);
+  pull({1, 0});
+  EXPECT_LT(Axes().x, 0);
+  LevelSmoething::SetGamePlay(true);
+  Run(0.5f);
+  EXPECT_GT(PlayerCtrl::GetRealPos().x, 1);
+
+  Input::Release(3);
+  Frame();
+  EXPECT_EQ(Axes(), Vec2(0));
+}
+
+TEST_F(Controls, ManualFireShootsOnlyWhileTheTriggerIsHeld) {
+  Start(kEndless);
+  Put(1, 4);
+  Await("automatic fire", [] { return PlayerCtrl::OnFire; });
+  Msger::Broadcast(msg::kChooseFiringMode);
+  Tap("ChooseFiringModePanel/btnManualFire");
+  EXPECT_FALSE(PlayerCtrl::OnFire);
+
+  const int rounds = PlayerData::CurrentAmmoCount;
+  Input::Press(2, UiProbe::ScreenCentre(Get("TouchPanel/btnatk")));
+  Run(0.8f);
+  EXPECT_LT(PlayerData::CurrentAmmoCount, rounds);
+  EXPECT_FALSE(Get("TouchPanel/move_dir").Get<Image>().Enabled());
+  Input::Release(2);
+  Run(0.2f);
+  EXPECT_FALSE(PlayerCtrl::OnFire);
+
+  Tap("TouchPanel/btnAlternateFire");
+  Await("automatic fire", [] { return PlayerCtrl::OnFire; });
+}
+
+class Tutorial : public GameTest {
+ protected:
+  void SetUp() override {
+    first_time = true;
+    StartLevel(1);
+  }
+
+  static bool Says(int text) { return TextOf("GuidePanel/text_GuideInfo") == LocalizeCore::Get(text); }
+};
+
+TEST_F(Tutorial, LeadsThroughFiveKillsAndABoxToTheFirstCard) {
+  Config::isGod = true;
+  EXPECT_TRUE(Says(981));
+  Await("the enemies", [] { return Says(982); });
+  EXPECT_THAT(EnemyManager::enemieslist, SizeIs(5));
+  Await(
+      "the first target", [] { return Says(983); }, 60);
+  Vec3 last_enemy{0};
+  const auto box_dropped = [&] {
+    if (!EnemyManager::enemieslist.empty()) last_enemy = EnemyManager::enemieslist.front()->Position();
+    return Says(984);
+  };
+  Await("the box", box_dropped, 60);
+  const auto box_taken = [&] {
+    const Vec3 way = last_enemy - PlayerCtrl::GetRealPos();
+    Steer({way.x, way.z});
+    return Shown("RoguelikePanel");
+  };
+  Await("the card pick", box_taken, 20);
+  Steer(Vec2(0));
+  EXPECT_EQ(PlayerCtrl::killenemy, 5);
+  EXPECT_EQ(UserData::instance().m_GameTime, 0);
+
+  Tap("RoguelikePanel/GetBtn");
+  EXPECT_TRUE(Says(985));
+  Run(4);
+  EXPECT_FALSE(Shown("GuidePanel"));
+  EXPECT_EQ(LocalStore::GetInt(store_key::kTutorialDone), 1);
+  EXPECT_GT(UserData::instance().m_GameTime, 0);
+  EXPECT_THAT(EnemyManager::enemieslist, testing::Not(IsEmpty()));
+}
+
+TEST_F(Tutorial, GivenUpItHoldsNothingBackAndIsStillToDo) {
+  Tap("MainPanel/settingbtn");
+  Tap("MunePanel/btnhome");
+  ASSERT_TRUE(Says(981));
+  Tap("CloseGameTipsPanel/btn2");
+  Run(3);
+  EXPECT_THAT(EnemyManager::enemieslist, IsEmpty());
+  EXPECT_FALSE(GuideCore::IsOpeGuideStart);
+  EXPECT_TRUE(Config::canSpawnEnemy);
+  EXPECT_EQ(LocalStore::GetInt(store_key::kTutorialDone), 0);
+}
+
+}  // namespace
+}  // namespace game
