@@ -22,7 +22,8 @@ class GuideCore {
  public:
   // Either tutorial is running.
   static inline bool IsOpeGuideStart = false;
-  static inline int LangeInfoId = 0;  // The bubble's text.
+  static inline bool IsOpeAttackGuidePause = false;  // The operation guide is parked at a pausing step.
+  static inline int LangeInfoId = 0;                 // The bubble's text.
   static inline std::optional<OperationGuideInfo> OpeGuideInfo;
 
   // Starts the operation guide at a row. Nothing in the game does.

@@ -17,7 +17,6 @@ class TaskPanelShow : public HudBase {
 
   // Starts the next banner, unless one is running.
   void TaskShow();
-  static void PassLevel() {}  // TODO: record the pass.
 
   std::vector<int> m_Index;  // The ids to announce, oldest first.
 
