@@ -28,6 +28,10 @@
 #include "game/framework/ui/load_panel.h"
 #include "game/framework/ui/text_show_control.h"
 #include "game/framework/ui/ui_components.h"
+#include "game/lobby/services/operation_guide_panel.h"
+#include "game/lobby/services/rank_panel.h"
+#include "game/lobby/services/set_panel.h"
+#include "game/lobby/services/task_panel.h"
 #include "game/online/aa_core.h"
 #include "game/online/ad_core.h"
 #include "game/online/my_server_data.h"
@@ -112,6 +116,13 @@ void RegisterComponents() {
   // Shop.
 
   // Lobby services.
+  ComponentTypes::Register<CircleHoleMask>("CircleHoleMask");
+  ComponentTypes::Register<RankDataPanel>("RankDataPanel");
+  ComponentTypes::Register<RankPanelItem>("RankPanelItem");
+  ComponentTypes::Register<RectHoleMask>("RectHoleMask");
+  ComponentTypes::Register<ScrollViewItemContr>("ScrollViewItemContr");
+  ComponentTypes::Register<SuggestPanel>("SuggestPanel");
+  ComponentTypes::Register<TaskPanelItem>("TaskPanelItem");
 }
 
 }  // namespace game

@@ -16,6 +16,16 @@
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/hud_view.h"
 #include "game/framework/ui/load_panel.h"
+#include "game/lobby/services/entry_panels.h"
+#include "game/lobby/services/gm_panel.h"
+#include "game/lobby/services/offline_panel.h"
+#include "game/lobby/services/operation_guide_panel.h"
+#include "game/lobby/services/privacy_panels.h"
+#include "game/lobby/services/rank_panel.h"
+#include "game/lobby/services/set_panel.h"
+#include "game/lobby/services/sign_in_panel.h"
+#include "game/lobby/services/task_panel.h"
+#include "game/lobby/services/task_panel_show.h"
 #include "game/online/n_panel.h"
 #include "game/online/web_socket_link_panel.h"
 
@@ -31,7 +41,7 @@ void Add(std::string_view name) {
 
 void HudView::InitHud() {
   // TODO: Add<InitPanel>(HudTag::InitPanel);
-  // TODO: Add<SetPanel>(HudTag::SetPanel);
+  Add<SetPanel>(HudTag::SetPanel);
   Add<SaveDataPanel>(HudTag::SaveDataPanel);
   Add<NoticePanel>(HudTag::NoticePanel);
   Add<MunePanel>(HudTag::MunePanel);
@@ -40,23 +50,23 @@ void HudView::InitHud() {
   Add<NewPlayerPanel>(HudTag::NewPlayerPanel);
   Add<HitTextPanel>(HudTag::HitTextPanel);
   Add<TouchPanel>(HudTag::TouchPanel);
-  // TODO: Add<AgeRatingPanel>(HudTag::AgeRatingPanel);
-  // TODO: Add<InformationPanel>(HudTag::InformationPanel);
-  // TODO: Add<PrivacyPanel>(HudTag::PrivacyPanel);
+  Add<AgeRatingPanel>(HudTag::AgeRatingPanel);
+  Add<InformationPanel>(HudTag::InformationPanel);
+  Add<PrivacyPanel>(HudTag::PrivacyPanel);
   Add<LoadPanel>(HudTag::LoadPanel);
   HudCore::Show(HudTag::LoadPanel);
   // TODO: Add<ShopPanel>(HudTag::ShopPanel);
-  // TODO: Add<TaskPanel>(HudTag::TaskPanel);
+  Add<TaskPanel>(HudTag::TaskPanel);
   Add<WaitPanel>(HudTag::WaitPanel);
   Add<RevivalPanel>(HudTag::RevivalPanel);
-  // TODO: Add<SignInPanel>(HudTag::SignInPanel);
+  Add<SignInPanel>(HudTag::SignInPanel);
   Add<RewardPanel>(HudTag::RewardPanel);
-  // TODO: Add<GMPanel>(HudTag::GMPanel);
+  Add<GMPanel>(HudTag::GMPanel);
   Add<RoguelikePanel>(HudTag::RoguelikePanel);
   Add<UseRoguelikePanel>(HudTag::UseRoguelikePanel);
-  // TODO: Add<PrivacyNotifyPanel>(HudTag::PrivacyNotifyPanel);
+  Add<PrivacyNotifyPanel>(HudTag::PrivacyNotifyPanel);
   Add<GuidePanel>(HudTag::GuidePanel);
-  // TODO: Add<OperationGuidePanel>(HudTag::OperationGuidePanel);
+  Add<OperationGuidePanel>(HudTag::OperationGuidePanel);
   Add<ChooseFiringModePanel>(HudTag::ChooseFiringModePanel);
   Add<CloseGameTipsPanel>(HudTag::CloseGameTipsPanel);
   Add<ChestPanel>(HudTag::ChestPanel);
@@ -68,14 +78,14 @@ void HudView::InitHud() {
   // TODO: Add<TalentPanel>(HudTag::TalentPanel);
   Add<HelpPanel>(HudTag::HelpPanel);
   // TODO: Add<PurchaseVitalityPanel>(HudTag::PurchaseVitalityPanel);
-  // TODO: Add<OfflinePanel>(HudTag::OfflinePanel);
+  Add<OfflinePanel>(HudTag::OfflinePanel);
   HudCore::Show(HudTag::OfflinePanel);
-  // TODO: Add<TaskPanelShow>(HudTag::TaskPanelShow);
+  Add<TaskPanelShow>(HudTag::TaskPanelShow);
   HudCore::Show(HudTag::TaskPanelShow);  // It never hides; its banner does.
-  // TODO: Add<RankPanel>(HudTag::RankPanel);
+  Add<RankPanel>(HudTag::RankPanel);
   Add<NoNetworkPanel>(HudTag::NoNetworkPanel);
   Add<WebSocketLinkPanel>(HudTag::WebSocketLinkPanel);
-  // TODO: Add<ChangeNamePanel>(HudTag::ChangeNamePanel);
+  Add<ChangeNamePanel>(HudTag::ChangeNamePanel);
   Add<BattleBeginBuffPanel>(HudTag::BattleBeginBuffPanel);
   Add<UpgradePlayerLVAgainPanel>(HudTag::UpgradePlayerLVAgainPanel);
   Add<FinalBattleEffectPanel>(HudTag::FinalBattleEffectPanel);
@@ -83,7 +93,7 @@ void HudView::InitHud() {
   // TODO: Add<DailyShopMallPanel>(HudTag::DailyShopMallPanel);
   // TODO: Add<ShowProductItemsPanel>(HudTag::ShowProductItemsPanel);
   // TODO: Add<MailPanel>(HudTag::MailPanel);
-  // TODO: Add<CdkeyPanel>(HudTag::CdkeyPanel);
+  Add<CdkeyPanel>(HudTag::CdkeyPanel);
   Add<NPanel>(HudTag::NPanel);
 }
 
