@@ -58,11 +58,15 @@ void EnemyObj::FinishAtk() {
 
 // Only the look of the attack ends: its blow still lands.
 void EnemyObj::InterruptAtk() {
-  if (atkeffect) atkeffect->Push();
-  atkeffect = nullptr;
+  ClearAtkEffect();
   _atk = false;
   SetRun(false);
   PlayWaitAni();
+}
+
+void EnemyObj::ClearAtkEffect() {
+  if (atkeffect) atkeffect->Push();
+  atkeffect = nullptr;
 }
 
 void EnemyObj::SetAttackPaused(bool paused) const {
@@ -72,14 +76,14 @@ void EnemyObj::SetAttackPaused(bool paused) const {
 void EnemyObj::PlayAtkAni() { gpuAnimator->PlayAni(GpuAnimator::kAtk, m_AtkAccRatio > 0 ? 1 / m_AtkAccRatio : 1); }
 
 void EnemyObj::CastPrepare(std::string_view motion) {
-  gpuAnimator->PlayAni(gpuAnimator->HasAni(motion) ? motion : GpuAnimator::kWait, 1);
+  PlayOtherAni(gpuAnimator->HasAni(motion) ? motion : GpuAnimator::kWait);
   SetRun(false);
   isCasting = true;
 }
 
 void EnemyObj::CastStart(std::string_view motion) {
   if (gpuAnimator->HasAni(motion)) {
-    gpuAnimator->PlayAni(motion, 1);
+    PlayOtherAni(motion);
   } else {
     PlayAtkAni();
   }

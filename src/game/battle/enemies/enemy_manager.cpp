@@ -21,6 +21,11 @@ constexpr int kCrowdLimit = 300;
 constexpr int kTutorialEnemies = 5;
 constexpr float kMusicDelay = 0.5f;
 
+// In a level the ending wave is still current while its bosses spawn.
+const Basic1& BossWave() {
+  return Config::IsEndless() ? Require(EnemyManager::basic2, "the wave") : SetEnemyData::CurrentWave();
+}
+
 }  // namespace
 
 void EnemyManager::Bind() {
@@ -76,8 +81,14 @@ void EnemyManager::CreateEnemyGuideMode() {
 
 void EnemyManager::SpawnFromWave() {
   const Vec3 position = NextSpawnPosition();
-  Spawn(SetEnemyData::ReturnId(), position);
+  Spawn(GetEnemyID(), position);
 }
+
+int EnemyManager::GetEnemyID() { return SetEnemyData::ReturnId(); }
+
+float EnemyManager::GetBossSize() { return static_cast<float>(BossWave().Size); }
+
+float EnemyManager::GetBossMulti() { return static_cast<float>(BossWave().Multi); }
 
 Vec3 EnemyManager::NextSpawnPosition() {
   return Config::IsEndless() ? Vec3(0) : EnemySpawnPosManager::SetSpawnPos().Position();

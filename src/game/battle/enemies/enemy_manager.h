@@ -31,6 +31,12 @@ class EnemyManager {
   static void CreateEnemyBoss(int count, int id);
   static void CreateEnemyGuideMode();
 
+  // The id of the next enemy, drawn from the current wave.
+  static int GetEnemyID();
+  // The scale and the life factor of the ending wave's bosses.
+  static float GetBossSize();
+  static float GetBossMulti();
+
   static void AddEnemy(EnemyObj& enemy) { enemieslist.push_back(&enemy); }
   static void RemoveEnemy(EnemyObj& enemy) { std::erase(enemieslist, &enemy); }
 

@@ -92,10 +92,9 @@ void EnemyObj::SetPotion(const Vec3& pos) {
 void EnemyObj::SetBoss() {
   isboss = true;
   m_EffectIndex = 1;
-  const Basic1& wave = Config::IsEndless() ? Require(EnemyManager::basic2, "the wave") : SetEnemyData::CurrentWave();
-  const auto size = static_cast<float>(wave.Size);
+  const float size = EnemyManager::GetBossSize();
   if (Config::IsEndless() && enemydata->AtkRangeOr) AtkRange = AtkRange * size * enemydata->AtkRangeNum;
-  life = maxlife = life * static_cast<float>(wave.Multi);
+  life = maxlife = life * EnemyManager::GetBossMulti();
   node().SetLocalScale(size);
   AttachBossFx();
   ActiveSkill().ResetEffect();
@@ -212,8 +211,10 @@ void EnemyObj::SetRun(bool r) {
   if (run && gpuAnimator) gpuAnimator->PlayAni(GpuAnimator::kRun, m_BaseSpeed > 0 ? m_MoveSpeed / m_BaseSpeed : 1);
 }
 
-void EnemyObj::PlayWaitAni() {
-  if (gpuAnimator) gpuAnimator->PlayAni(GpuAnimator::kWait, 1);
+void EnemyObj::PlayWaitAni() { PlayOtherAni(GpuAnimator::kWait); }
+
+void EnemyObj::PlayOtherAni(std::string_view name) {
+  if (gpuAnimator) gpuAnimator->PlayAni(name, 1);
 }
 
 }  // namespace game

@@ -88,6 +88,7 @@ class EnemyObj : public BaseObj {
   void CastEnd();
   void SetRun(bool r);
   void PlayWaitAni();
+  void PlayOtherAni(std::string_view name);
 
   // Holds or releases the wind-up of its attack.
   void SetAttackPaused(bool paused) const;
@@ -133,6 +134,7 @@ class EnemyObj : public BaseObj {
  protected:
   // What every enemy has, whatever its body.
   void BindRow();
+  void ResetStatuses();
   void Locate();
   // Runs the slow, the burn and the hit sound's cool-down, ten times a second.
   void Tick();
@@ -147,7 +149,6 @@ class EnemyObj : public BaseObj {
   static constexpr float kTick = 0.1f;
 
   EffectManager& ActiveSkill() const { return *m_EffectManagers[m_EffectIndex]; }
-  void ResetStatuses();
   void ReleaseBossFx();
 
   // False while something holds it; that thing then takes this frame's step.
@@ -161,6 +162,7 @@ class EnemyObj : public BaseObj {
   void ShowAtkEffect();
   void FinishAtk();
   void InterruptAtk();
+  void ClearAtkEffect();
   void PlayAtkAni();
 
   void HurtSound(bool boom, bool hasSound);

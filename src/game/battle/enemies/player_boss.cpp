@@ -44,6 +44,7 @@ void PlayerBossControl::Bind() {
 void PlayerBossControl::Idle() {
   BaseObj::Idle();  // NOLINT(bugprone-parent-virtual-call): it takes nothing from the wave or the Enemy row.
   m_BossTable = &BOSSAITable::Get(1);
+  ResetStatuses();
 }
 
 void PlayerBossControl::SetPotion(const Vec3& pos) {
@@ -64,8 +65,8 @@ void PlayerBossControl::Init() {
   m_AFx->node().SetActive(false);
   animator->SetInt("Atk", kStand);
   SetStance(kStand);
-  Msger::AddListener(msg::kAniTweenPause, take(), [this] { SetBarrageTimeScale(0); });
-  Msger::AddListener(msg::kAniTweenResume, take(), [this] { SetBarrageTimeScale(1); });
+  Msger::AddListener(msg::kAniTweenPause, take(), [this] { TweenPause(); });
+  Msger::AddListener(msg::kAniTweenResume, take(), [this] { TweenResume(); });
 }
 
 void PlayerBossControl::InitProperty() {

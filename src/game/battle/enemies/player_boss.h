@@ -86,12 +86,16 @@ class PlayerBossControl : public EnemyObj {
   static Tween DestroyAfter(Node& mark, float seconds);
   // Only these timers stand still in a pause.
   void FreezeInPause(const Tween& timer);
+  void TweenPause() { SetBarrageTimeScale(0); }
+  void TweenResume() { SetBarrageTimeScale(1); }
   void SetBarrageTimeScale(float scale);
 
   void ChageBossAtk();
   void AtkType();
   EnemyBullet* Shoot(Shot shot, const Quat& rotation, float range);
   void SingleShot(Shot shot, int sound);
+  void BossAtk1();
+  void BossAtk5();
   void BossAtk2();
   void RaiseFanAlert();
   void FireFan();

@@ -60,7 +60,7 @@ void PlayerBossControl::ChageBossAtk() {
 void PlayerBossControl::AtkType() {
   switch (fight_.m_UseWeaponId) {
     case kRifle:
-      return SingleShot(Shot::kBullet, SoundEnum::voice_rifle);
+      return BossAtk1();
     case kShotgun:
       return BossAtk2();
     case weapon_id::kLaser:
@@ -68,7 +68,7 @@ void PlayerBossControl::AtkType() {
     case weapon_id::kSword:
       return BossAtk6();
     case weapon_id::kBallLaser:
-      return SingleShot(Shot::kBall, SoundEnum::voice_balllaser_fire);
+      return BossAtk5();
     default:
       return;
   }
@@ -86,6 +86,10 @@ EnemyBullet* PlayerBossControl::Shoot(Shot shot, const Quat& rotation, float ran
   bullet->SetMoveSpeed(EnemyBullet::kFlying, fight_.m_BulltMoveSpeed, atkvalue);
   return bullet;
 }
+
+void PlayerBossControl::BossAtk1() { SingleShot(Shot::kBullet, SoundEnum::voice_rifle); }
+
+void PlayerBossControl::BossAtk5() { SingleShot(Shot::kBall, SoundEnum::voice_balllaser_fire); }
 
 void PlayerBossControl::SingleShot(Shot shot, int sound) {
   fight_.m_CurrentAtkSpeed -= Clock::Delta();

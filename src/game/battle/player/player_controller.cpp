@@ -136,7 +136,7 @@ void playcontarl::OnFrame() {
     if (PlayerCtrl::m_PlayerDie) PlayerCtrl::LiveWeapon().CeaseFire();
     return;
   }
-  if (Config::IsEndless()) see_through_.Update(camera_->node().Position(), m_Pos->Position());
+  BuildSetFasle();
   AngryTime();
   m_SwordAtkTime -= Clock::Delta();
   if (!m_IsMove) return;
@@ -144,6 +144,10 @@ void playcontarl::OnFrame() {
   PlayerCtrl::LiveWeapon().Update();
   AuroraHulkManager::Instance().Update();
   Msger::Broadcast(msg::kRefreshPlayerUIPos);
+}
+
+void playcontarl::BuildSetFasle() {
+  if (Config::IsEndless()) see_through_.Update(camera_->node().Position(), m_Pos->Position());
 }
 
 void playcontarl::UpdateMove() {

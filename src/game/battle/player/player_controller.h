@@ -62,6 +62,8 @@ class playcontarl : public Component {
   void DestroyWeapon();
   Vec3 CameraGoal() const;
 
+  // In the endless mode, lets the camera see through what hides him.
+  void BuildSetFasle();
   void UpdateMove();
   void Walk();
   void ControlAutoFaceDir();
@@ -78,6 +80,7 @@ class playcontarl : public Component {
   void TakeDamage(float change);
   void EnterRage();
   void LeaveRage();
+  void WaitBreakout();
   void EndBreakout();
   void AngryTime();
   void AngryModReduce();

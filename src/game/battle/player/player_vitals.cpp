@@ -121,8 +121,12 @@ void playcontarl::EnterRage() {
   SoundCore::PlayLock(SoundEnum::voice_player_anger);
   breakoutfx_->SetActive(true);
   breakoutfx_->Get<ParticleSystem>().Play();
-  Tweens::After(this, kBreakoutSeconds, [this] { EndBreakout(); });
+  WaitBreakout();
   PlayerCtrl::LiveWeapon().CeaseFire();
+}
+
+void playcontarl::WaitBreakout() {
+  Tweens::After(this, kBreakoutSeconds, [this] { EndBreakout(); });
 }
 
 void playcontarl::EndBreakout() {

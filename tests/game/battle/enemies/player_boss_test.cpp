@@ -174,9 +174,11 @@ TEST_F(Renegade, AResetInAnyAttackLeavesNothingAndTheNextFightStartsAfresh) {
     SCOPED_TRACE(sight);
     Summon();
     EXPECT_EQ(boss_->Phase(), 1);
+    EXPECT_FALSE(boss_->hasBulletFx || boss_->isInPortal);
     BeatInto(phase);
     AwaitShown(sight);
     Run(0.2f);
+    boss_->hasBulletFx = boss_->isInPortal = true;
 
     FrameBase::ReSetUpdate();
     const int hits = hits_on_hero_;

@@ -322,6 +322,13 @@ TEST_F(Projectiles, AStarSplitsInTenThatSpareItsVictimAndExplodeInRage) {
   PlayerCtrl::inAngry = true;
   Shoot(0.6f);
   EXPECT_EQ(Out("fx_star_burst").size(), 10);
+
+  // Those that a reset ends do not explode.
+  Run(1.2f);
+  ShootAndWait();
+  ASSERT_TRUE(PlayerCtrl::inAngry && !Out("shot_mini_star").empty());
+  FrameBase::ReSetUpdate();
+  EXPECT_THAT(Out("fx_star_burst"), IsEmpty());
 }
 
 TEST_F(Projectiles, TheDronesShotHurtsOneEnemyAndPassesOverHeads) {

@@ -32,14 +32,17 @@ const GpuAnimation* GpuAnimator::Find(std::string_view name) const {
 
 void GpuAnimator::PlayAni(std::string_view name, float speed) {
   const GpuAnimation* animation = Find(name);
-  if (!animation || animation == curAnimation) return;
-  curAnimation = animation;
+  if (animation && animation != curAnimation) SetCurAni(*animation, speed);
+}
+
+void GpuAnimator::SetCurAni(const GpuAnimation& animation, float speed) {
+  curAnimation = &animation;
   ShaderValues& block = node().Get<MeshRenderer>().block();
-  block.Set(shader::kStart, animation->StartFrame);
-  block.Set(shader::kEnd, animation->EndFrame);
+  block.Set(shader::kStart, animation.StartFrame);
+  block.Set(shader::kEnd, animation.EndFrame);
   block.Set(shader::kSpeed, speed);
   block.Set(shader::kStartTime, Clock::Now());
-  block.Set(shader::kDefaultSpeed, animation->DefaultSpeed);
+  block.Set(shader::kDefaultSpeed, animation.DefaultSpeed);
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ class GpuAnimator : public Component {
 
  private:
   void OnCreate() override { PlayAni(kRun, 1); }
+  void SetCurAni(const GpuAnimation& animation, float speed);
   const GpuAnimation* Find(std::string_view name) const;
 
   Asset<GpuAnimationTable> jsonAsset;

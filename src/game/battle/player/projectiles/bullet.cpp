@@ -75,7 +75,11 @@ void Bullet::Update() {
   } else {
     CheckEnemy();
   }
-  if (Flying() && ObstacleAhead(node().Position(), probe_, movespeed)) HitObstacle();
+  if (Flying()) CheckGrounded();
+}
+
+void Bullet::CheckGrounded() {
+  if (ObstacleAhead(node().Position(), probe_, movespeed)) HitObstacle();
 }
 
 void Bullet::UpdatePos() {

@@ -79,6 +79,7 @@ class Bullet : public BaseObj {
 
  private:
   void UpdatePos();
+  void CheckGrounded();
 
   static inline std::vector<Bullet*> in_play_;
 

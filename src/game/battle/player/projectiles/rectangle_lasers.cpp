@@ -3,6 +3,8 @@
 #include "game/battle/enemies/enemy_obj.h"
 #include "game/battle/enemies/navigation/space_manager.h"
 #include "game/battle/player/hit_procs.h"
+#include "game/battle/player/player_controller.h"
+#include "game/battle/player/player_ctrl.h"
 #include "game/battle/roguelike/cards/rogue_manager.h"
 #include "game/battle/roguelike/effects/effect_buff.h"
 #include "game/battle/roguelike/effects/range_check.h"
@@ -67,8 +69,8 @@ void Bullet19::EnemyHurt(EnemyObj& enemy) {
   if (HasNegativeStatus(enemy) && RollPercent(RogueManager::weaponNegBuffInstantDiePr) && !enemy.isInPortal) {
     PlaySpecialFx(0, enemy.Position(), kPortalFxSeconds);
     enemy.isInPortal = true;
-    // The portal outlives the beam, and even the weapon.
-    Routines::Start(static_cast<BaseObj&>(enemy), ClosePortal(enemy));
+    // The portal outlives the beam, and even the weapon, but not the hero's battle.
+    Routines::Start(*PlayerCtrl::playcontarl_, ClosePortal(enemy));
     return;
   }
   Bullet::EnemyHurt(enemy);

@@ -66,13 +66,17 @@ void Bullet25::hitenemy() {
   });
   if (met == leaf.rend()) return;
   EnemyHurt(**met);
-  Exit();
+  EndFlight();
 }
 
-void Bullet25::Exit() {
-  if (exit) return;
+void Bullet25::HitObstacle() {
+  PlayWallFx();
+  EndFlight();
+}
+
+void Bullet25::EndFlight() {
   if (PlayerCtrl::inAngry && RogueManager::miniStarExplodeAtkMul != 0 && !LevelSmoething::IsGameEnd) Explode();
-  Bullet::Exit();
+  Exit();
 }
 
 void Bullet25::Explode() const {

@@ -17,7 +17,6 @@ class Bullet24 : public Bullet {
 class Bullet25 : public Bullet {
  public:
   void Idle() override;
-  void Exit() override;
   // The distance is its row's own.
   void SetRange(float distance) override;
 
@@ -25,6 +24,10 @@ class Bullet25 : public Bullet {
 
  private:
   void hitenemy() override;
+  void EndOfRange() override { EndFlight(); }
+  void HitObstacle() override;
+  // Not part of Exit, which a reset or a change of weapon also calls.
+  void EndFlight();
   void Explode() const;
 };
 

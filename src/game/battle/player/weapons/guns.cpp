@@ -20,12 +20,6 @@ void CurseLaserGun::Init(Node& model, int index, Node& player, Node& bullet_pos)
   RogueManager::weaponCursePr += kBuiltInCurseChance;
 }
 
-// A restart keeps the cards' state and makes a new gun, which would otherwise add the chance a second time.
-void CurseLaserGun::Destroy() {
-  RogueManager::weaponCursePr = std::max(RogueManager::weaponCursePr - kBuiltInCurseChance, 0.0f);
-  WeaponObj::Destroy();
-}
-
 void FlowGun::Fire(int count) {
   bulletIndex = OnLastRound() || angry ? 1 : 0;
   WeaponObj::Fire(count);

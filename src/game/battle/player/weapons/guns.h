@@ -16,7 +16,6 @@ class LaserWeapon : public WeaponObj {
 class CurseLaserGun : public WeaponObj {
  public:
   void Init(Node& model, int index, Node& player, Node& bullet_pos) override;
-  void Destroy() override;
 };
 
 // Fires a wave with its last round, and all through a rage.
