@@ -10,7 +10,7 @@ namespace {
 constexpr float kObstacleHeight = 2;
 constexpr int kNavigationRings = 2;
 constexpr int kSpawnNodeSpacing = 10;
-constexpr float kSpawnDistance = 21;
+constexpr float kSpawnDistance = 23;
 constexpr int kSpawnPoints = 12;
 
 class Walkable {

@@ -28,9 +28,9 @@ const Vec3 kBattleCameraOffset{0, 20, -17};
 
 // Squares of one unit, to judge sizes by.
 constexpr std::string_view kFloor = R"({"shapes": [
-  "flat 200 at 0 -0.02 0 #5a5f68",
-  "flat 0.03 1 80 at -39.5 -0.01 0 repeat 80 1 0 0 #4b5059",
-  "flat 80 1 0.03 at 0 -0.01 -39.5 repeat 80 0 0 1 #4b5059"]})";
+  "flat 200 at 0 -0.02 0 #4b5062",
+  "flat 0.03 1 80 at -39.5 -0.01 0 repeat 80 1 0 0 #3f4354",
+  "flat 80 1 0.03 at 0 -0.01 -39.5 repeat 80 0 0 1 #3f4354"]})";
 
 constexpr std::string_view kStudio = R"({"children": [
   {"position": [0, 500, 0], "Camera": {"orthographic": true, "layers": [5], "background": "#39404e"}},

@@ -41,7 +41,7 @@ void ShiftFrameRight(int pixels) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// Smoothing edges is nearly free on a graphics card, but doubles the cost of a frame that the processor draws.
+// Smoothing edges is nearly free on a graphics card, but adds half to the cost of a frame that the processor draws.
 bool DrawnInSoftware() {
   const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return Contains(name, "llvmpipe") || Contains(name, "softpipe");

@@ -19,9 +19,9 @@ struct Viewport {
 
 struct Lighting {
   Vec3 toward_sun{-0.55f, 0.75f, -0.35f};
-  Color sun{1.12f, 1.06f, 0.96f};   // On a face turned to the sun.
-  Color shade{0.48f, 0.5f, 0.66f};  // On a face turned away.
-  float haze = 0;                   // How much of the background colour covers the top of the view.
+  Color sun{1.12f, 1.09f, 1.04f};  // On a face turned to the sun.
+  Color shade{0.5f, 0.52f, 0.7f};  // On a face turned away.
+  float haze = 0;                  // How much of the background colour covers the top of the view.
 
   void Describe(Fields& fields);
 };

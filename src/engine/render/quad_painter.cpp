@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kSheetSide = 2048;
 constexpr float kLargestSpriteSide = 256;
+// Light that covered nothing at all would turn white on any but the darkest ground.
+constexpr float kAdditiveCover = 0.45f;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -47,11 +49,11 @@ void main() {
 #endif
 })";
 
-// Colours are multiplied by their alpha. One that then claims no alpha adds its light and covers nothing.
+// Colours are multiplied by their alpha. One that then claims less alpha adds its light to what is behind it.
 std::array<uint8_t, 4> Premultiplied(const Color& color, bool additive) {
   const float alpha = Clamp01(color.a) * 255;
   const auto scaled = [&](float channel) { return static_cast<uint8_t>(Trunc(Clamp01(channel) * alpha)); };
-  return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(additive ? 0 : 1)};
+  return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(additive ? kAdditiveCover : 1)};
 }
 
 auto SortKey(const Quad* quad) { return std::tuple(quad->style.order, quad->style.additive); }

@@ -1,0 +1,214 @@
+#include "engine/render/graphics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/cipher.h"
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "engine/platform/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/model_data.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/template.h"
+#include "support/errors.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 200;
+constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+// A white plate that faces the camera. In the game's axes it reaches from x = 0 to 2, and from y = -1 to 1.
+std::string PlateGltf() {
+  const std::array<float, 18> corners{0, -1, 0, -2, -1, 0, -2, 1, 0, 0, -1, 0, -2, 1, 0, 0, 1, 0};
+  return ReplaceAll(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 6, "type": "VEC3"}],
+    "bufferViews": [{"buffer": 0, "byteLength": 72}],
+    "buffers": [{"byteLength": 72, "uri": "data:application/octet-stream;base64,BYTES"}]})",
+                    "BYTES", EncodeBase64({reinterpret_cast<const char*>(corners.data()), sizeof corners}));
+}
+
+MATCHER_P(Looks, color, "") {
+  *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
+  return Distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.05f;
+}
+
+// Both cameras see from -5 to 5 each way, and the sun stands behind them.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    Assets::Provide(ModelData::kKind, {"plate", "plate.gltf", PlateGltf()});
+    camera_ = Spawn(R"({"position": [0, 0, -10], "Camera": {"field_of_view": 53.13, "background": "#000000",
+      "light": {"toward_sun": [0, 0, -1], "sun": "#ffffff", "shade": "#000000"}}})")
+                  .Get<Camera>();
+    Spawn(R"({"position": [0, 0, -30], "Camera": {"orthographic": true, "layers": [5]}})");
+  }
+
+  static Node& Spawn(std::string_view tree) { return Template(Json::Parse(tree)).Spawn(); }
+
+  void Shoot(float seconds = 0.02f) {
+    Engine::Step(seconds);
+    shot_ = Graphics::Screenshot();
+  }
+
+  Color At(float x, float y) const { return shot_.Pixel(Trunc((5 + x) * kSide / 10), Trunc((5 - y) * kSide / 10)); }
+
+  Engine engine_;
+  Window window_{{.width = kSide, .height = kSide, .offscreen = true}};
+  Ref<Camera> camera_;
+  Texture shot_;
+};
+
+TEST_F(Drawing, ShowsAModelParticlesAndAChinesePanel) {
+  Spawn(R"({"position": [1, 3, 0], "MeshRenderer": {"model": "plate", "tint": "#ff0000"}})");
+  Spawn(R"({"position": [-3, 3, 0], "ParticleSystem": {"count": 3, "life": 0.2, "fade": 1, "color": "#00ff00"}})");
+  Spawn(R"({"Rect": {}, "Canvas": {"width": 200}, "children": [
+    {"Rect": "b 0 0 * 100", "Image": {"color": "#0000ff"}, "children": [
+      {"Rect": "fill", "Text": {"text": "一", "size": 64, "color": "#ffffff"}}]}]})");
+  Shoot();
+  EXPECT_THAT(At(2, 3), Looks(kRed));
+  EXPECT_THAT(At(0, 3), Looks(kBlack));
+  EXPECT_THAT(At(-3, 3), Looks(kGreen));
+  EXPECT_THAT(At(-4, -4), Looks(kBlue));
+
+  // The character is one flat stroke, which the box for a missing glyph is not.
+  Vec2 low(kSide);
+  Vec2 high(0);
+  for (int y = kSide / 2; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (shot_.Pixel(x, y).r < 0.5f) continue;
+      low = glm::min(low, Vec2(x, y));
+      high = glm::max(high, Vec2(x, y));
+    }
+  }
+  EXPECT_NEAR(high.x - low.x, 56, 8);
+  EXPECT_NEAR(high.y - low.y, 5, 4);
+
+  Shoot(0.25f);
+  EXPECT_THAT(At(-3, 3), Looks(kBlack));
+}
+
+TEST_F(Drawing, LightDepthLayersAndOpacityDecideWhatShows) {
+  Spawn(R"({"position": [-4, 3, 0], "rotation": [0, -60, 0], "MeshRenderer": "plate"})");
+  Spawn(R"({"position": [1, 3, 0], "layer": 8, "MeshRenderer": "plate"})");
+  Node& wall = Spawn(R"({"position": [-1, 0, -1], "MeshRenderer": "plate"})");
+  Spawn(R"({"position": [-1, 0, 0], "MeshRenderer": {"model": "plate", "tint": "#0000ff"}})");
+  Spawn(R"({"position": [0, 0, 2], "SpriteRenderer": {"tint": "#ff0000"}})");
+  Shoot();
+  EXPECT_THAT(At(-3.3f, 2.8f).r, testing::AllOf(testing::Gt(0.5f), testing::Lt(0.8f)));
+  EXPECT_THAT(At(2, 3), Looks(kBlack));
+  EXPECT_THAT(At(0, 0), Looks(kWhite));
+
+  wall.Get<Renderer>().OwnMaterial().Set(shader::kTint, kWhite.WithAlpha(0.5f));
+  Shoot();
+  EXPECT_THAT(At(0, 0), Looks(Color{0.5f, 0.5f, 1}));
+  wall.SetOpacity(0);
+  Shoot();
+  EXPECT_THAT(At(0, 0), Looks(kBlue));
+}
+
+TEST_F(Drawing, ACrowdOfOneKindTakesOneCallAndEachPlaysItsOwnRows) {
+  // Row 0 keeps the plate where it is, and row 1 lifts it by 2.
+  const auto plate = Assets::Require<ModelData>("plate");
+  Texture rows{6, 2, {}};
+  for (const int lift : {0, 127}) {
+    for (const Mesh::Vertex& vertex : plate->merged->vertices) {
+      const auto y = static_cast<uint8_t>((vertex.position.y > 0 ? 127 : 0) + lift);
+      rows.rgba.insert(rows.rgba.end(), {static_cast<uint8_t>(vertex.position.x > 1 ? 255 : 0), y, 0, 255});
+    }
+  }
+  Assets::Provide(Texture::kKind, {"rows", "rows.png", rows.EncodePng()});
+  Assets::Provide(Material::kKind, {"crowd", "crowd.json", R"({"shader": "VertexAnimation", "_AnimMap": "rows",
+    "_MinPos": [0, -1, 0], "_MaxPos": [2, 3, 0]})"});
+  const Template member(
+      Json::Parse(R"({"position": [-3, 0, 0], "MeshRenderer": {"model": "plate", "material": "crowd"}})"));
+  for (int i = 0; i < 299; ++i) member.Spawn();
+  Node& dancer = member.Spawn();
+  dancer.SetPosition({1, 0, 0});
+  ShaderValues& block = dancer.Get<Renderer>().block();
+  for (const auto& [name, value] : {std::pair{shader::kStart, 0.0f},
+                                    {shader::kEnd, 1},
+                                    {shader::kSpeed, 2},
+                                    {shader::kDefaultSpeed, 2.5f},
+                                    {shader::kStartTime, Clock::Now()}}) {
+    block.Set(name, value);
+  }
+
+  Shoot(0.25f);
+  EXPECT_EQ(Graphics::DrawCalls(), 1);
+  EXPECT_THAT(At(-2, 0), Looks(kWhite));
+  EXPECT_THAT(At(2, 0), Looks(kBlack));
+  EXPECT_THAT(At(2, 2), Looks(kWhite));
+  Shoot(0.25f);
+  EXPECT_THAT(At(2, 0), Looks(kWhite));
+}
+
+TEST_F(Drawing, APanelsModelsAndParticlesTakeTheirPlaceAmongItsWidgets) {
+  Node& panel = Spawn(R"({"Rect": {}, "Canvas": {"width": 200}, "children": [
+    {"Rect": "fill", "Image": {"color": "#0000ff"}},
+    {"position": [0, 60, 0], "scale": 40, "MeshRenderer": {"model": "plate", "tint": "#ff0000"}},
+    {"name": "glow", "position": [0, -60, 0], "scale": 20,
+     "ParticleSystem": {"count": 1, "hold": true, "size": 4, "fade": 1, "color": "#00ff00", "additive": false}},
+    {"Rect": "r 0 0 40 *", "Image": {"color": "#ffffff"}}]})");
+  Material& mask = panel.Child("glow").Get<ParticleSystem>().OwnMaterial();
+  mask.shader += " Mask";
+  mask.Set(shader::kArea, Vec4(0, -5, 5, 5));
+  Shoot();
+  EXPECT_GT(At(1, 3).r, 0.5f);
+  EXPECT_EQ(At(1, 3).b, 0);
+  EXPECT_THAT(At(3.5f, 3), Looks(kWhite));
+  EXPECT_THAT(At(1, -3), Looks(kGreen));
+  EXPECT_THAT(At(-1, -3), Looks(kBlue));
+}
+
+TEST_F(Drawing, TheCameraTellsWhereAPointIsDrawnAtAnyRenderScale) {
+  camera_->node().SetPosition({3, 20, -17});
+  camera_->node().SetEuler({50, 10, 0});
+  camera_->viewport = {0.1f, 0.2f, 1, 1};
+  const Vec3 point{9, 1, 6};
+  Spawn(R"({"SpriteRenderer": {"size": 2}})").SetPosition(point);
+  const Vec3 on_screen = camera_->WorldToScreen(point);
+  EXPECT_LT(Distance(camera_->ScreenToWorld(on_screen), point), 1e-3f);
+  for (const float scale : {1.0f, 0.4f}) {
+    Screen::SetRenderScale(scale);
+    Shoot();
+    EXPECT_EQ(shot_.width, kSide);
+    EXPECT_THAT(shot_.Pixel(Trunc(on_screen.x), kSide - Trunc(on_screen.y)), Looks(kWhite));
+    EXPECT_THAT(shot_.Pixel(Trunc(on_screen.x) - 12, kSide - Trunc(on_screen.y)), Looks(kBlack));
+  }
+  Screen::SetRenderScale(1);
+}
+
+TEST_F(Drawing, TheLensSwellsThePictureAndPartsItsColours) {
+  Spawn(R"({"SpriteRenderer": {"size": 7}})");
+  camera_->lens_distortion = 1;
+  Shoot();
+  EXPECT_THAT(At(3.7f, 0), Looks(kWhite));
+  camera_->lens_distortion = 0;
+  camera_->colour_fringe = 1;
+  Shoot();
+  EXPECT_THAT(At(3.65f, 3), Looks(kBlue));
+}
+
+TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesIt) {
+  const Engine engine;
+  const std::string good = PlateGltf();
+  const std::vector<std::string> broken{"",
+                                        "glTF and nothing more",
+                                        good.substr(0, good.size() / 2),
+                                        ReplaceAll(good, R"("count": 6)", R"("count": 7)"),
+                                        ReplaceAll(good, R"("POSITION": 0)", R"("POSITION": 3)"),
+                                        ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "children": [0]})"),
+                                        ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "skin": 0})")};
+  for (size_t i = 0; i < broken.size(); ++i) {
+    const std::string key = fmt::format("broken{}", i);
+    ExpectError(key + ".gltf");
+    Assets::Provide(ModelData::kKind, {key, key + ".gltf", broken[i]});
+    EXPECT_FALSE(Assets::Load<ModelData>(key)) << i;
+  }
+}
+
+}  // namespace
+}  // namespace engine

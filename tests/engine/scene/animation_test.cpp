@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/engine.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+namespace {
+
+class Playing : public testing::Test {
+ protected:
+  static Node& Spawn(std::string_view tree) { return Template(Json::Parse(tree)).Spawn(); }
+  static void Run(float seconds) {
+    for (float left = seconds; left > 0.005f; left -= 0.01f) Engine::Step(0.01f);
+  }
+
+  // The particles that a camera would draw now.
+  std::vector<Quad> Look(Node& effect) {
+    DrawList list;
+    list.Reset(*camera_);
+    for (Renderer* renderer : effect.FindAllBelow<Renderer>()) renderer->Draw(list);
+    return list.quads;
+  }
+
+  Engine engine_;
+  Ref<Camera> camera_ = Spawn(R"({"Camera": {"orthographic": true, "half_height": 1000}})").Get<Camera>();
+};
+
+class Counter : public Component {
+ public:
+  void Describe(Fields& fields) override {
+    fields.Operation("Count", [this] { ++count; });
+  }
+  int count = 0;
+};
+
+TEST_F(Playing, AClipWorksOnTopOfTheRestPoseAndHoldsItsLastKeys) {
+  Node& node =
+      Spawn(R"({"children": [{"name": "text", "position": [5, 1, 0], "scale": 2}], "Animator": {"clips": {"fire": {
+    "linear": true, "text.move": [[0, 0], [1, 10]], "text.scale": [[0, 3], [1, 1]], "alpha": [[0, 1], [1, 0]],
+    "text.active": [[0, 1], [0.8, 0]]}}}})");
+  Node& text = node.Child("text");
+  Run(0.5f);
+  EXPECT_EQ(text.LocalScale().x, 2);
+
+  for (int replay = 0; replay < 2; ++replay) {
+    node.SetActive(false);
+    node.Get<Animator>().Play("fire");
+    node.SetActive(true);
+    Run(0.5f);
+    EXPECT_LT(Distance(text.LocalPosition(), {5, 6, 0}), 0.01f);
+    EXPECT_NEAR(text.LocalScale().x, 4, 0.01f);
+    EXPECT_TRUE(text.Active());
+    Run(1);
+    EXPECT_EQ(node.Opacity(), 0);
+    EXPECT_FALSE(text.Active());
+  }
+  EXPECT_THROW(node.Get<Animator>().Play("ice"), Fault);
+}
+
+TEST_F(Playing, ParametersChooseEachLayersStateAndEventsFireOnceALap) {
+  Node& node = Spawn(R"({"children": [{"name": "arm"}, {"name": "leg"}], "Animator": {
+    "clips": {"idle": {"leg.move": [[0, 1]]}, "run": {"leg.move": [[0, 2]], "arm.move": [[0, 2]]},
+              "swing": {"loop": true, "length": 1, "arm.move": [[0, 3]], "leg.move": [[0, 3]], "events": [[0.5, "Count"]]}},
+    "layers": [{"states": [{"name": "run", "when": "Run>0 & !Die"}, {"name": "idle", "when": ""}]},
+               {"name": "Gun", "weight": 0, "mask": ["arm"],
+                "states": [{"name": "swing", "when": "Atk=2", "speed": "Rate", "finish": true}]}]}})");
+  auto& animator = node.Get<Animator>();
+  const Counter& counter = node.Add<Counter>();
+  const auto heights = [&] { return Vec2(node.Child("arm").Position().y, node.Child("leg").Position().y); };
+  animator.SetInt("Run", 1);
+  animator.SetFloat("Rate", 2);
+  Run(0.2f);
+  EXPECT_EQ(heights(), Vec2(2, 2));
+
+  animator.SetLayerWeight("Gun", 1);
+  animator.SetInt("Atk", 2);
+  Run(0.05f);
+  animator.SetInt("Atk", 0);
+  Run(0.3f);
+  EXPECT_EQ(heights(), Vec2(3, 2)) << "The swing is finished first, by the arm alone.";
+  animator.SetBool("Die", true);
+  Run(0.4f);
+  EXPECT_EQ(heights(), Vec2(0, 1));
+  EXPECT_EQ(counter.count, 1);
+
+  animator.SetInt("Atk", 2);
+  Run(1.5f);
+  EXPECT_EQ(counter.count, 4);
+  animator.SetLayerWeight("Gun", 0);
+  Run(1);
+  EXPECT_EQ(counter.count, 4);
+  EXPECT_EQ(heights(), Vec2(0, 1));
+}
+
+TEST_F(Playing, ParticlesFollowTheirRootThroughPauseStopAndReplay) {
+  Node& effect = Spawn(R"({"ParticleSystem": {}, "children": [{"ParticleSystem": {"count": 5, "life": 0.5}},
+    {"ParticleSystem": {"rate": 10, "duration": 2, "life": 1}}]})");
+  auto& root = effect.Get<ParticleSystem>();
+  Run(0.25f);
+  EXPECT_EQ(Look(effect).size(), 5U + 3);
+  root.Pause();
+  Run(5);
+  root.Play();
+  root.Play();
+  EXPECT_EQ(Look(effect).size(), 5U + 3);
+  Run(1.3f);
+  EXPECT_EQ(Look(effect).size(), 10U);
+  root.Stop();
+  Run(0.5f);
+  EXPECT_EQ(Look(effect).size(), 5U);
+
+  root.Play();
+  Run(3.1f);
+  EXPECT_FALSE(root.Playing());
+  root.Play();
+  Run(0.05f);
+  EXPECT_EQ(Look(effect).size(), 5U + 1);
+  root.Simulate(2.55f);
+  EXPECT_EQ(Look(effect).size(), 4U);
+}
+
+TEST_F(Playing, ParticlesInTheWorldStayBehindAndLeaveTheGamesRandomSourceAlone) {
+  Random::Seed(7);
+  Node& effect = Spawn(R"({"ParticleSystem": {"rate": 1, "loop": true, "life": 9, "size": [1, 2], "in_world": true}})");
+  for (int frame = 1; frame <= 25; ++frame) {
+    effect.SetPosition(kAxisX * static_cast<float>(frame));
+    Engine::Step(0.1f);
+  }
+  std::vector<float> places;
+  for (const Quad& quad : Look(effect)) places.push_back(std::round(quad.corners[0].x + quad.corners[2].x) / 2);
+  EXPECT_THAT(places, testing::ElementsAre(0, 10, 20));
+  EXPECT_EQ(Random::Fraction(), RandomSource(7).Fraction());
+}
+
+}  // namespace
+}  // namespace engine
