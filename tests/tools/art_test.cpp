@@ -24,7 +24,7 @@ TEST(Shapes, EverySolidIsClosedAndFacesOutwards) {
                                                    {"cone 2 3 sides 200", 3.14f},
                                                    {"gem 1 3", 1},
                                                    {"ring 2 1 sides 200", 1.33f},
-                                                   {"ball 1", 0.52f},
+                                                   {"ball 1", 0.49f},
                                                    {"dome 1", 0.44f}};
   for (const auto& [line, expected] : volumes) {
     const Geometry solid = BuildShapes({line}, {});

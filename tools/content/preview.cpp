@@ -170,7 +170,7 @@ Window::Options WindowFor(Kind kind, const PreviewOptions& options) {
   const int usual = kind == Kind::kObject ? kObjectSize : overview ? Screen::kDefaultHeight : Screen::kDefaultWidth;
   const int width = options.size > 0 ? options.size : usual;
   const int height = kind == Kind::kObject || overview ? width : width * Screen::kDefaultHeight / Screen::kDefaultWidth;
-  return {.width = width, .height = height, .offscreen = true, .smooth_edges = true};
+  return {.width = width, .height = height, .offscreen = true};
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/numbers.h"
-#include "engine/core/strings.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/input.h"
 #include "engine/render/gl_objects.h"
@@ -39,12 +38,6 @@ void ShiftFrameRight(int pixels) {
   glClear(GL_COLOR_BUFFER_BIT);
   glBlitFramebuffer(0, 0, width, height, pixels, 0, pixels + width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-// Smoothing edges is nearly free on a graphics card, but adds half to the cost of a frame that the processor draws.
-bool DrawnInSoftware() {
-  const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return Contains(name, "llvmpipe") || Contains(name, "softpipe");
 }
 
 Vec2 SteeringKeys() {
@@ -104,7 +97,7 @@ void Window::Open(const Options& options) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3.0 is not available: {}", SDL_GetError());
   MeasureScreen();
-  graphics_ = std::make_unique<Graphics>(options.smooth_edges || !DrawnInSoftware());
+  graphics_ = std::make_unique<Graphics>();
 }
 
 void Window::Close() {

@@ -21,8 +21,7 @@ class Window {
     std::string title;
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
-    bool offscreen = false;     // Draws real pixels with no display, for tests and tools.
-    bool smooth_edges = false;  // Even where there is no graphics card and it is slow.
+    bool offscreen = false;  // Draws real pixels with no display, for tests and tools.
   };
 
   // No display, or no OpenGL ES 3.0, is a fault that says so.

@@ -30,8 +30,6 @@ void Clear(const Color& color) {
 }  // namespace
 
 struct Graphics::State {
-  explicit State(bool smooth_edges) : world(smooth_edges) {}
-
   void DrawWorld(const std::vector<Camera*>& cameras) {
     const glm::ivec2 size = glm::max(Pixels(Screen::Size() * Screen::RenderScale()), 1);
     world.Bind(size);
@@ -75,7 +73,7 @@ struct Graphics::State {
   int calls = 0;
 };
 
-Graphics::Graphics(bool smooth_edges) : state_(std::make_unique<State>(smooth_edges)) { current_ = state_.get(); }
+Graphics::Graphics() : state_(std::make_unique<State>()) { current_ = state_.get(); }
 
 Graphics::~Graphics() {
   current_ = nullptr;

@@ -14,7 +14,7 @@ class Renderer;
 class Graphics {
  public:
   // Needs a current GL context for as long as it lives.
-  explicit Graphics(bool smooth_edges);
+  Graphics();
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;

@@ -35,8 +35,7 @@ void Blit(GLuint from, const glm::ivec2& from_size, GLuint to, const glm::ivec2&
 
 }  // namespace
 
-WorldBuffer::WorldBuffer(bool smooth_edges)
-    : samples_(smooth_edges ? kSamples : 0), lens_(kVertexShader, kFragmentShader) {}
+WorldBuffer::WorldBuffer() : lens_(kVertexShader, kFragmentShader) {}
 
 void WorldBuffer::Bind(const glm::ivec2& size) {
   if (size != size_) Resize(size);
@@ -52,19 +51,15 @@ void WorldBuffer::Resize(const glm::ivec2& size) {
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
   const auto attach = [&](GLenum attachment, GLuint buffer, GLenum format) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   attach(GL_DEPTH_ATTACHMENT, drawn_depth_, GL_DEPTH_COMPONENT24);
-  if (samples_ > 0) {
-    attach(GL_COLOR_ATTACHMENT0, drawn_color_, GL_RGBA8);
-  } else {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
-  }
+  attach(GL_COLOR_ATTACHMENT0, drawn_color_, GL_RGBA8);
 }
 
 int WorldBuffer::Show(const glm::ivec2& screen, float lens_distortion, float colour_fringe) {
-  if (samples_ > 0) Blit(drawn_, size_, resolved_, size_);
+  Blit(drawn_, size_, resolved_, size_);
   const bool through_lens = lens_distortion != 0 || colour_fringe != 0;
   if (!through_lens) Blit(resolved_, size_, 0, screen);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

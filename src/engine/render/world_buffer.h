@@ -1,4 +1,4 @@
-// Where the world is drawn, at the render scale, before it goes through the lens onto the screen.
+// Where the world is drawn, at the render scale and with smooth edges, before it goes through the lens onto the screen.
 #pragma once
 
 #include "engine/core/math.h"
@@ -9,7 +9,7 @@ namespace engine {
 
 class WorldBuffer {
  public:
-  explicit WorldBuffer(bool smooth_edges);
+  WorldBuffer();
 
   void Bind(const glm::ivec2& size);
   // Fills the screen's framebuffer and leaves that bound. Gives the number of draw calls.
@@ -18,7 +18,6 @@ class WorldBuffer {
  private:
   void Resize(const glm::ivec2& size);
 
-  int samples_;
   glm::ivec2 size_{0};
   GlFramebuffer drawn_;
   GlRenderbuffer drawn_color_;
