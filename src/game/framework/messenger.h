@@ -33,6 +33,12 @@ class Messenger {
     for (const auto& listener : *listeners) listener(args...);
   }
 
+  static int ListenerCount() {
+    int count = 0;
+    for (const auto& entry : eventTable) count += Count(LiveListeners(entry.first));
+    return count;
+  }
+
  private:
   using List = std::vector<Listener<Args...>>;
 
