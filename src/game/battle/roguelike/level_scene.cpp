@@ -49,6 +49,7 @@ void LevelScene::QuitGame() {
   TweenCore::Clear();
   // The summons hang on the camera, which stays behind the lobby.
   RogueManager::DismissSummons();
+  WorldRule::ClearRule();
   if (playobj) playobj->DestroyNow();
   playobj = nullptr;
   PlayerCtrl::playcontarl_ = nullptr;

@@ -38,6 +38,25 @@
 namespace game {
 namespace {
 
+// One cell of the rewards.
+class OutcomeItem {
+ public:
+  explicit OutcomeItem(const Node& cell)
+      : itemIcon(cell.Child(0).Child(0).Get<Image>()), itemValue(cell.Child(0).Child(1).Get<Text>()) {}
+
+  // Gives the tween that turns the icon face up.
+  Tween Init(const OutcomeItemData& reward) const {
+    itemValue.SetText(fmt::format("x{}", reward.value));
+    itemIcon.SetSprite(ProductResHelper::GetSprite(reward));
+    itemIcon.node().SetLocalEuler({0, 90, 0});
+    return Tweens::RotateLocal(itemIcon.node(), Quat(), 0.5f);
+  }
+
+ private:
+  Image& itemIcon;
+  Text& itemValue;
+};
+
 const Weapon& EquippedWeapon() { return At(WeaponTable::list, UserData::instance().PlayerWeapon.EquippedId() - 1); }
 
 void UploadWeaponExp() {
@@ -116,7 +135,7 @@ void DeadPanel::Show() {
   PayCurrencies();
   Config::canShowSignInPanel = true;
   SetTextInfo();
-  PayMaterials();
+  SetOutComeItemInfo();
   ShowTitle();
   UserData::instance().RefreshUseWeaponId();
 }
@@ -140,11 +159,11 @@ void DeadPanel::PayCurrencies() {
   reports.SendGameLevelEndEvent();
   reports.SendGetResEvent(res_type::kCoin, gold, GetResMethod::gameLevelEnd);
   reports.SendGetResEvent(res_type::kGem, diamonds, GetResMethod::gameLevelEnd);
-  if (gold > 0) outcomeItemDatas.push_back({OutcomeItemType::Gold, gold});
-  if (diamonds > 0) outcomeItemDatas.push_back({OutcomeItemType::Dia, diamonds});
 }
 
-void DeadPanel::PayMaterials() {
+void DeadPanel::SetOutComeItemInfo() {
+  if (GameData::goldNum > 0) outcomeItemDatas.push_back({OutcomeItemType::Gold, GameData::goldNum});
+  if (GameData::diaNum > 0) outcomeItemDatas.push_back({OutcomeItemType::Dia, GameData::diaNum});
   const auto& counts = ChestCore::Instance().m_MaterialNums;
   for (int tier = 0; tier < Count(counts); ++tier) {
     if (counts[tier] == 0) continue;
@@ -192,14 +211,9 @@ Tween DeadPanel::TextAni(std::string_view element, int to) const {
 
 void DeadPanel::ShowReward(int index) {
   if (index == Count(outcomeItemDatas)) return ShowBtnConfirm(true);
-  const OutcomeItemData& reward = At(outcomeItemDatas, index);
   Node& cell = Get("rewardContent").Child(index);
   cell.SetActive(true);
-  cell.Child(0).Child(1).Get<Text>().SetText(fmt::format("x{}", reward.value));
-  Node& icon = cell.Child(0).Child(0);
-  icon.Get<Image>().SetSprite(ProductResHelper::GetSprite(reward));
-  icon.SetLocalEuler({0, 90, 0});
-  Tweens::RotateLocal(icon, Quat(), 0.5f).Then(presentation_, [this, index] { ShowReward(index + 1); });
+  OutcomeItem(cell).Init(At(outcomeItemDatas, index)).Then(presentation_, [this, index] { ShowReward(index + 1); });
 }
 
 void DeadPanel::ShowBtnConfirm(bool shown) const {

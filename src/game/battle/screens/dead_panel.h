@@ -14,7 +14,8 @@ class DeadPanel : public HudBase {
 
  private:
   void PayCurrencies();
-  void PayMaterials();
+  // Also grants the materials.
+  void SetOutComeItemInfo();
   void SetTextInfo() const;
 
   void ShowTitle();

@@ -52,9 +52,12 @@ void TouchPanel::Close() {
   UpdateHost::Instance().RemoveUpdate(this, &TouchPanel::Update);
 }
 
-// The stick's finger is chosen anew in every frame, by its position alone.
 void TouchPanel::Update() {
-  if (!LevelSmoething::IsGamePlay) return;
+  if (LevelSmoething::IsGamePlay) UpdateJoy();
+}
+
+// The stick's finger is chosen anew in every frame, by its position alone.
+void TouchPanel::UpdateJoy() {
   const auto finger = std::ranges::find_if(Input::Touches(), [this](const Touch& touch) {
     return touch.phase != Touch::Phase::kEnded && CheckEdge(touch.position);
   });

@@ -20,6 +20,7 @@ class TouchPanel : public HudBase {
 
  private:
   void Update();
+  void UpdateJoy();
   bool CheckEdge(const Vec2& screen_point) const;
   void JoyStick_SetPos(const Vec2& point);
   void JoyCenter_Move(const Vec2& point);

@@ -35,7 +35,7 @@ void BaseEffectDeployer::SelectTarget() {
       SelectTargetInRange();
       break;
     case EffectTarget::Player:
-      isPlayerInRange = Holds(PlayerCtrl::playcontarl_->node());
+      SelectPlayerInRange();
       break;
     case EffectTarget::AllTeammate:
       for (const Ref<EnemyObj>& enemy : PlayerData::EnemyTagetList) targets.emplace_back(enemy.Get());
@@ -57,6 +57,8 @@ void BaseEffectDeployer::SelectTargetInRange() {
     if (Holds(enemy->node())) targets.emplace_back(enemy);
   }
 }
+
+void BaseEffectDeployer::SelectPlayerInRange() { isPlayerInRange = Holds(PlayerCtrl::playcontarl_->node()); }
 
 bool BaseEffectDeployer::Holds(Node& node) const {
   Require(selector, "the skill's area").SetTarget(&node);
@@ -107,9 +109,7 @@ void CommonEffectDeployer::Update() {
 
 void CommonEffectDeployer::PreCast() {
   deployer->CastPrepare(effect->row.PreCastMotion);
-  for (const SkillVisual& visual : effect->alertFx) {
-    alertFxs.push_back(Show(visual, visual.id == kAlertSignFx ? deployer->bloodtran.Get() : &deployer->node()));
-  }
+  SetPreCastFx();
   summonPos = SpecialTragetSelector::ChooseLowHpTarget(*deployer);
   curStepDur += static_cast<float>(effect->row.PreCastDur);
 }
@@ -119,8 +119,7 @@ void CommonEffectDeployer::Casting() {
   curStepDur += static_cast<float>(effect->row.CastingDur);
   selector = effect->SetRangeSelector(deployer->node());
   SelectTarget();
-  Node& anchor = effect->effectType == EffectType::Summon ? SummonPoint() : deployer->node();
-  for (const SkillVisual& visual : effect->effctFx) effectFxs.push_back(Show(visual, &anchor));
+  SetCastFx();
   isCasting = true;
 }
 
@@ -131,14 +130,14 @@ void CommonEffectDeployer::AftCast() {
 
 void CommonEffectDeployer::EndCast() {
   deployer->CastEnd();
-  if (effect->effectType != EffectType::Channeling) ModifyEnemyProperty(deployer, effect->selfPropertyModifier);
+  if (effect->effectType != EffectType::Channeling) ModifyCasterProperty();
   if (deployer && effect->HasDeathTrigger()) deployer->Die();
 }
 
 void CommonEffectDeployer::SpanCasting() {
   curCastingSpan += static_cast<float>(effect->row.CastingSpan);
   if (effect->effectType == EffectType::Summon) return SummonMagicCircle();
-  if (effect->effectType == EffectType::Channeling) ModifyEnemyProperty(deployer, effect->selfPropertyModifier);
+  if (effect->effectType == EffectType::Channeling) ModifyCasterProperty();
   ModifyProperty();
 }
 
@@ -146,6 +145,19 @@ void CommonEffectDeployer::SummonMagicCircle() {
   WorldRule::AddRule(
       std::make_shared<EffectRuleDeployer>(*deployer, SummonPoint(), effect, std::exchange(effectFxs, {})));
 }
+
+void CommonEffectDeployer::SetPreCastFx() {
+  for (const SkillVisual& visual : effect->alertFx) {
+    alertFxs.push_back(Show(visual, visual.id == kAlertSignFx ? deployer->bloodtran.Get() : &deployer->node()));
+  }
+}
+
+void CommonEffectDeployer::SetCastFx() {
+  Node& anchor = effect->effectType == EffectType::Summon ? SummonPoint() : deployer->node();
+  for (const SkillVisual& visual : effect->effctFx) effectFxs.push_back(Show(visual, &anchor));
+}
+
+void CommonEffectDeployer::ModifyCasterProperty() const { ModifyEnemyProperty(deployer, effect->selfPropertyModifier); }
 
 Node& CommonEffectDeployer::SummonPoint() const { return (summonPos ? summonPos : deployer)->node(); }
 
@@ -165,7 +177,10 @@ void EffectRuleDeployer::Update() {
   lifeTime -= Clock::Delta();
   curEffectSpan -= Clock::Delta();
   if (lifeTime <= 0) return EndEffect();
-  if (curEffectSpan > 0) return;
+  if (curEffectSpan <= 0) SpanEffect();
+}
+
+void EffectRuleDeployer::SpanEffect() {
   curEffectSpan += static_cast<float>(effect->row.EffectSpan);
   SelectTarget();
   ModifyProperty();

@@ -28,6 +28,7 @@ class BaseEffectDeployer {
 
  private:
   void SelectTargetInRange();
+  void SelectPlayerInRange();
   bool Holds(Node& node) const;
 
   Ref<EnemyObj> blamed_;  // The caster, even after its death.
@@ -50,6 +51,9 @@ class CommonEffectDeployer : public BaseEffectDeployer {
   void EndCast();
   void SpanCasting();
   void SummonMagicCircle();
+  void SetPreCastFx();
+  void SetCastFx();
+  void ModifyCasterProperty() const;
   // The most wounded enemy when the cast began or, if that one has left, the caster.
   Node& SummonPoint() const;
 
@@ -70,6 +74,8 @@ class EffectRuleDeployer : public BaseEffectDeployer {
   void EndEffect();
 
  private:
+  void SpanEffect();
+
   float lifeTime;
   float curEffectSpan = 0;
 };

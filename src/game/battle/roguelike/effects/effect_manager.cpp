@@ -13,13 +13,18 @@ EffectManager::EffectManager(EnemyObj& enemy, int effect_id) : enemyObj(enemy) {
 
 void EffectManager::Update() {
   if (!effect_) return;
-  cdDur = std::max(cdDur - Clock::Delta(), 0.0f);
-  if (cdDur == 0 && TriggerManager::Trigger(enemyObj, effect_->triggers)) {
-    cdDur = static_cast<float>(effect_->row.EffectCD);
-    effectDeployer = std::make_shared<CommonEffectDeployer>(enemyObj, effect_);
-  }
+  UpdateCD();
+  TryDeployEffect();
   // A copy: a cast that kills its caster can see it taken again, and this slot reset.
   if (const auto cast = effectDeployer) cast->Update();
+}
+
+void EffectManager::UpdateCD() { cdDur = std::max(cdDur - Clock::Delta(), 0.0f); }
+
+void EffectManager::TryDeployEffect() {
+  if (cdDur > 0 || !TriggerManager::Trigger(enemyObj, effect_->triggers)) return;
+  cdDur = static_cast<float>(effect_->row.EffectCD);
+  effectDeployer = std::make_shared<CommonEffectDeployer>(enemyObj, effect_);
 }
 
 void EffectManager::ResetEffect() {

@@ -22,6 +22,9 @@ class EffectManager {
   bool hasDeathTrigger = false;
 
  private:
+  void UpdateCD();
+  void TryDeployEffect();
+
   EnemyObj& enemyObj;
   std::shared_ptr<const Effect> effect_;
   float cdDur = 0;
