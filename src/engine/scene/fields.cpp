@@ -25,6 +25,7 @@ Node& FieldContext::Resolve(std::string_view path) const {
   Node& here = Require(node, "a node to refer from");
   if (path == ".") return here;
   if (path == "..") return Require(here.Parent(), "the node's parent");
+  if (path.starts_with("../")) return FieldContext{&Resolve(".."), root}.Resolve(path.substr(3));
   Node* found = here.FindChild(path);
   if (!found) found = FindFrom(here, path);
   if (!found) found = FindFrom(*root, path);

@@ -13,6 +13,7 @@ constexpr int kEmptyNameText = 999;
 constexpr int kForbiddenNameText = 1005;
 constexpr int kNameHintText = 1017;
 constexpr int kCodeHintText = 3841;
+constexpr int kCodeFailedText = 3843;
 
 struct Refusal {
   std::string_view state;
@@ -81,6 +82,7 @@ void ChangeNamePanel::ShowTip(int text) {
 
 void CdkeyPanel::BindElement() {
   Get<Text>("Placeholder").SetText(LocalizeCore::Get(kCodeHintText));
+  BindText("tipsText", kCodeFailedText);
   OnClickWithSound("btnclose", [this] { ClearAndClose(); });
   OnClickWithSound("Button", [this] { OnClickSend(); });
 }
