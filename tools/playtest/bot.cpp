@@ -114,7 +114,7 @@ void Bot::ReturnToLobby() {
     driver_.Run(0.5f);
   }
   driver_.Tap("DeadPanel/btnConfirm");
-  if (Reachable("PurchaseWeaponPanel/btnClose")) driver_.Tap("PurchaseWeaponPanel/btnClose");
+  if (Reachable("PurchaseWeaponPanel/btn_Mask")) driver_.Tap("PurchaseWeaponPanel/btn_Mask");
   if (!Reachable("InitPanel/btnStart")) Fail("the main menu did not come back");
 }
 

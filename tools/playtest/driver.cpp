@@ -106,6 +106,11 @@ void Driver::Tap(std::string_view path) {
 }
 
 void Driver::Tap(Node& widget) {
+  Touch(widget);
+  Run(kSettleSeconds);
+}
+
+void Driver::Touch(Node& widget) {
   const Ref<Node> target = widget;
   // It must also stand still, or the finger would come up beside it.
   std::optional<Vec2> last;
@@ -119,7 +124,6 @@ void Driver::Tap(Node& widget) {
     Fail("{} cannot be tapped: a touch there reaches {}", target->FullPath(), cover ? cover->FullPath() : "nothing");
   }
   TapAt(*last);
-  Run(kSettleSeconds);
 }
 
 void Driver::TapAt(const Vec2& screen_point) {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+struct GameLevelData;
+
 // Whatever cannot be done, such as tapping a hidden button, throws a Fault that says why.
 class Driver {
  public:
@@ -86,6 +88,9 @@ class Driver {
 
   bool Reach(Progress progress);
   void StartBattle(int battle_mode, int level);
+  void UnlockLevel(const GameLevelData& level);
+  // Tap, without the time to settle.
+  void Touch(Node& widget);
 
   TemporaryFolder folder_;
   std::atomic<int64_t> wall_microseconds_;

@@ -1,12 +1,11 @@
 #include "engine/core/json.h"
 #include "game/battle/player/player_ctrl.h"
-#include "game/battle/roguelike/cards/rogue_manager.h"
 #include "game/battle/roguelike/level_state.h"
 #include "game/data/profile/user_data.h"
 #include "game/framework/config.h"
 #include "game/framework/game_enter.h"
-#include "game/framework/pool_manager.h"
 #include "game/framework/ui/hud_core.h"
+#include "game/online/my_server_data.h"
 #include "game/startup/launch.h"
 #include "playtest/driver.h"
 
@@ -43,9 +42,9 @@ void Driver::EnterLobby() {
     UserData::SetNumber(store_key::kChosenWeapon, *equipped_);
   }
   Run(0.5f);
-  if (Shown("NPanel")) HudCore::CloseHud("NPanel");  // TODO: tap its close button.
+  if (Shown("NPanel")) Tap("NPanel/btnclose");
   Tap("LoadPanel/StartBtn");
-  if (Shown("SignInPanel")) HudCore::CloseHud("SignInPanel");  // TODO: tap its close button.
+  if (Shown("SignInPanel")) Tap("SignInPanel/btnClose");
 }
 
 void Driver::StartLevel(int level) {
@@ -58,20 +57,29 @@ void Driver::StartEndless() {
   StartBattle(mode::kEndless, 0);
 }
 
-// TODO: start by way of the main menu.
 void Driver::StartBattle(int battle_mode, int level) {
-  Config::curGameDiffiLevel = battle_mode;
-  PoolManager::BattleSceneInit();
-  RogueManager::ClearRogue();
-  PlayerCtrl::ReSetPlayer();
-  if (level > 0) {
-    UserData::instance().m_CurrentLevelData = &GameLevelDataTable::Get(level);
-    Config::mapIndex = GameLevelDataTable::Get(level).mapName;
-  }
-  GameEnter::StartGame();
+  if (level > 0) UnlockLevel(GameLevelDataTable::Get(level));
+  if (Config::topUIType != page::kMainMenu) Tap("TopUIPanel/tabFight");
+  if (Config::curGameDiffiLevel != battle_mode) Tap(fmt::format("InitPanel/tglLevelGroup/{}", battle_mode));
+  if (level > 0) Tap("InitPanel/btnStart");
+  Touch(Get(level > 0 ? fmt::format("InitPanel/levelRows/{}/go", level - 1) : "InitPanel/btnStart"));
   Await("the battle", [] { return !SceneCore::isload && PlayerCtrl::playcontarl_; });
   if (decline_offers) DeclineOpeningOffers();
   Run(0.3f);
+}
+
+void Driver::UnlockLevel(const GameLevelData& level) {
+  const GameLevelData* first = &*std::ranges::find(GameLevelDataTable::list, level.Type, &GameLevelData::Type);
+  const bool normal = level.Type == mode::kNormal;
+  const int unlocks = level.Id - first->Id + (normal ? 0 : 1);
+  const GameLevelServerData& progress = UserData::instance().m_GameLevelServerData;
+  const int& known = normal ? progress.GameLevel1 : progress.GameLevel2;
+  if (known >= unlocks) return;
+  server().Edit(account(), [&](sandbox::AccountState& state) {
+    (normal ? state.normal_levels : state.difficult_levels) = unlocks;
+  });
+  MyServerData::instance().GetGameLevelData();
+  Await("the level's unlock", [&] { return known >= unlocks; });
 }
 
 void Driver::DeclineOpeningOffers() {

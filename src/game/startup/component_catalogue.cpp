@@ -28,10 +28,27 @@
 #include "game/framework/ui/load_panel.h"
 #include "game/framework/ui/text_show_control.h"
 #include "game/framework/ui/ui_components.h"
+#include "game/lobby/progression/box_preview.h"
+#include "game/lobby/progression/level_list.h"
+#include "game/lobby/progression/synthesis_cell.h"
+#include "game/lobby/progression/synthesis_panel.h"
+#include "game/lobby/progression/talent_page.h"
+#include "game/lobby/progression/talent_slot.h"
+#include "game/lobby/progression/top_ui_panel.h"
+#include "game/lobby/progression/weapon_data_panel.h"
+#include "game/lobby/progression/weapon_page.h"
+#include "game/lobby/progression/weapon_page_items.h"
 #include "game/lobby/services/operation_guide_panel.h"
 #include "game/lobby/services/rank_panel.h"
 #include "game/lobby/services/set_panel.h"
 #include "game/lobby/services/task_panel.h"
+#include "game/lobby/shop/box_items.h"
+#include "game/lobby/shop/box_opener.h"
+#include "game/lobby/shop/daily_awards.h"
+#include "game/lobby/shop/draw_results.h"
+#include "game/lobby/shop/pack_items.h"
+#include "game/lobby/shop/shop_all_ad_panel.h"
+#include "game/lobby/shop/shop_panel.h"
 #include "game/online/aa_core.h"
 #include "game/online/ad_core.h"
 #include "game/online/my_server_data.h"
@@ -112,8 +129,44 @@ void RegisterComponents() {
   ComponentTypes::Register<RogueDescribeView>("RogueDescribeView");
 
   // Progression.
+  ComponentTypes::Register<InitPanelLevelContent>("InitPanelLevelContent");
+  ComponentTypes::Register<InitPanelLevelItem>("InitPanelLevelItem");
+  ComponentTypes::Register<ProperAllInfoItem>("ProperAllInfoItem");
+  ComponentTypes::Register<ShopDownWeaponItem>("ShopDownWeaponItem");
+  ComponentTypes::Register<ShopPropertyItem>("ShopPropertyItem");
+  ComponentTypes::Register<ShopPropertyPanel>("ShopPropertyPanel");
+  ComponentTypes::Register<ShopWeaponDataItem>("ShopWeaponDataItem");
+  ComponentTypes::Register<ShopWeaponPanel>("ShopWeaponPanel");
+  ComponentTypes::Register<ShopWeaponShowPanel>("ShopWeaponShowPanel");
+  ComponentTypes::Register<ShowWeaponItem>("ShowWeaponItem");
+  ComponentTypes::Register<ShowWeaponTypeItem>("ShowWeaponTypeItem");
+  ComponentTypes::Register<TopUIPanelGuide>("TopUIPanelGuide");
+  ComponentTypes::Register<UpLevelWeaponItem>("UpLevelWeaponItem");
+  ComponentTypes::Register<WeaponDataPanel>("WeaponDataPanel");
+  ComponentTypes::Register<WeaponMaterialItem>("WeaponMaterialItem");
+  ComponentTypes::Register<WeaponPanelData>("WeaponPanelData");
+  ComponentTypes::Register<WeaponPropertyItem>("WeaponPropertyItem");
+  ComponentTypes::Register<WeaponUpGPanel>("WeaponUpGPanel");
 
   // Shop.
+  ComponentTypes::Register<ShopItem3>("ShopItem3");
+  ComponentTypes::Register<ShopItem4>("ShopItem4");
+  ComponentTypes::Register<ShopItem7Award1>("ShopItem7Award1");
+  ComponentTypes::Register<ShopItem7Award2>("ShopItem7Award2");
+  ComponentTypes::Register<ShopItem7Award3>("ShopItem7Award3");
+  ComponentTypes::Register<ShopItem7Award456>("ShopItem7Award456");
+  ComponentTypes::Register<OnDragControl>("OnDragControl");
+  ComponentTypes::Register<ShopAllAdPanel>("ShopAllAdPanel");
+  ComponentTypes::Register<ShopFirstItem>("ShopFirstItem");
+  ComponentTypes::Register<ShopGoldItem>("ShopGoldItem");
+  ComponentTypes::Register<ShopDiaItem>("ShopDiaItem");
+  ComponentTypes::Register<ShopItem2>("ShopItem2");
+  ComponentTypes::Register<ShopItem1>("ShopItem1");
+  ComponentTypes::Register<GetPanelVip>("GetPanelVip");
+  ComponentTypes::Register<ShopGetPanelTen>("ShopGetPanelTen");
+  ComponentTypes::Register<ShopGetPanelOne>("ShopGetPanelOne");
+  ComponentTypes::Register<ShopGetPanelItem>("ShopGetPanelItem");
+  ComponentTypes::Register<ShopAdItem>("ShopAdItem");
 
   // Lobby services.
   ComponentTypes::Register<CircleHoleMask>("CircleHoleMask");

@@ -16,6 +16,9 @@
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/hud_view.h"
 #include "game/framework/ui/load_panel.h"
+#include "game/lobby/progression/init_panel.h"
+#include "game/lobby/progression/talent_page.h"
+#include "game/lobby/progression/top_ui_panel.h"
 #include "game/lobby/services/entry_panels.h"
 #include "game/lobby/services/gm_panel.h"
 #include "game/lobby/services/offline_panel.h"
@@ -26,6 +29,11 @@
 #include "game/lobby/services/sign_in_panel.h"
 #include "game/lobby/services/task_panel.h"
 #include "game/lobby/services/task_panel_show.h"
+#include "game/lobby/shop/daily_shop_mall_panel.h"
+#include "game/lobby/shop/purchase_vitality_panel.h"
+#include "game/lobby/shop/purchase_weapon_panel.h"
+#include "game/lobby/shop/shop_panel.h"
+#include "game/lobby/shop/show_product_items_panel.h"
 #include "game/online/n_panel.h"
 #include "game/online/web_socket_link_panel.h"
 
@@ -40,7 +48,7 @@ void Add(std::string_view name) {
 }  // namespace
 
 void HudView::InitHud() {
-  // TODO: Add<InitPanel>(HudTag::InitPanel);
+  Add<InitPanel>(HudTag::InitPanel);
   Add<SetPanel>(HudTag::SetPanel);
   Add<SaveDataPanel>(HudTag::SaveDataPanel);
   Add<NoticePanel>(HudTag::NoticePanel);
@@ -55,7 +63,7 @@ void HudView::InitHud() {
   Add<PrivacyPanel>(HudTag::PrivacyPanel);
   Add<LoadPanel>(HudTag::LoadPanel);
   HudCore::Show(HudTag::LoadPanel);
-  // TODO: Add<ShopPanel>(HudTag::ShopPanel);
+  Add<ShopPanel>(HudTag::ShopPanel);
   Add<TaskPanel>(HudTag::TaskPanel);
   Add<WaitPanel>(HudTag::WaitPanel);
   Add<RevivalPanel>(HudTag::RevivalPanel);
@@ -73,11 +81,11 @@ void HudView::InitHud() {
   Add<WeaponTrialPanel>(HudTag::WeaponTrialPanel);
   Add<ExtraReinforcePanel>(HudTag::ExtraReinforcePanel);
   Add<DoubleRogueItemPanel>(HudTag::DoubleRogueItemPanel);
-  // TODO: Add<TopUIPanel>(HudTag::TopUIPanel);
+  Add<TopUIPanel>(HudTag::TopUIPanel);
   HudCore::Show(HudTag::TopUIPanel);
-  // TODO: Add<TalentPanel>(HudTag::TalentPanel);
+  Add<TalentPanel>(HudTag::TalentPanel);
   Add<HelpPanel>(HudTag::HelpPanel);
-  // TODO: Add<PurchaseVitalityPanel>(HudTag::PurchaseVitalityPanel);
+  Add<PurchaseVitalityPanel>(HudTag::PurchaseVitalityPanel);
   Add<OfflinePanel>(HudTag::OfflinePanel);
   HudCore::Show(HudTag::OfflinePanel);
   Add<TaskPanelShow>(HudTag::TaskPanelShow);
@@ -89,9 +97,9 @@ void HudView::InitHud() {
   Add<BattleBeginBuffPanel>(HudTag::BattleBeginBuffPanel);
   Add<UpgradePlayerLVAgainPanel>(HudTag::UpgradePlayerLVAgainPanel);
   Add<FinalBattleEffectPanel>(HudTag::FinalBattleEffectPanel);
-  // TODO: Add<PurchaseWeaponPanel>(HudTag::PurchaseWeaponPanel);
-  // TODO: Add<DailyShopMallPanel>(HudTag::DailyShopMallPanel);
-  // TODO: Add<ShowProductItemsPanel>(HudTag::ShowProductItemsPanel);
+  Add<PurchaseWeaponPanel>(HudTag::PurchaseWeaponPanel);
+  Add<DailyShopMallPanel>(HudTag::DailyShopMallPanel);
+  Add<ShowProductItemsPanel>(HudTag::ShowProductItemsPanel);
   // TODO: Add<MailPanel>(HudTag::MailPanel);
   Add<CdkeyPanel>(HudTag::CdkeyPanel);
   Add<NPanel>(HudTag::NPanel);

@@ -11,6 +11,7 @@
 #include "game/framework/ui/hud_view.h"
 #include "game/lobby/services/achievement_manager.h"
 #include "game/lobby/services/osd_core.h"
+#include "game/lobby/shop/purchase_weapon_panel.h"
 #include "game/lobby/shop/vitality_manager.h"
 #include "game/online/aa_core.h"
 #include "game/online/report_core.h"
@@ -31,6 +32,7 @@ void GameEnter::OnStart() {
     actions.emplace_back(&PlayerBuffFx::Init);
     actions.emplace_back(&BOSSloopFx::Init);
     actions.emplace_back(&Config::BindEvent);
+    actions.emplace_back(&PurchaseWeaponPanel::BindDelivery);
     actions.emplace_back([this] { Routines::Start(this, SoundCore::PreLoadMusic()); });
   } else {
     HudCore::Show(HudTag::LoadPanel);

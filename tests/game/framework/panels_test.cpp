@@ -13,7 +13,6 @@
 #include "game/framework/ui/reward_core.h"
 #include "game/framework/ui/text_show_control.h"
 #include "game/framework/utils.h"
-#include "game/lobby/progression/top_ui_panel.h"
 #include "game/lobby/shop/product_res_helper.h"
 #include "support/game_test.h"
 
@@ -171,8 +170,6 @@ TEST_F(Panels, ARewardCellShowsAnAmountOrAGrade) {
 }
 
 TEST_F(Panels, ASlideDuringASlideLeavesThePagesInLine) {
-  // TODO: drop this line once the catalogue has the lobby's bar.
-  if (!HudCore::Find<TopUIPanel>()) HudCore::Register(HudTag::TopUIPanel, std::make_unique<TopUIPanel>());
   UserData& profile = UserData::instance();
   const Node& page = *profile.m_PanelPosList.emplace_back(Node::Create("page"));
   profile.m_UIWith = 1440;

@@ -27,8 +27,10 @@ void InBothLanguages(const Language& text, const Rule& rule) {
 
 void CheckLanguage(TableCheck& check) {
   check.EachRow<LanguageTable>([](const Language& text, const RowCheck& row) {
-    InBothLanguages(text, [&](const char* field, const std::string& cell) { row.Expect(field, !cell.empty(), "is empty"); });
-    row.Expect("English", Occurrences(text.English, "$") == Occurrences(text.Chinese, "$"),
+    InBothLanguages(text,
+                    [&](const char* field, const std::string& cell) { row.Expect(field, !cell.empty(), "is empty"); });
+    // A "$" by itself is the sign of money, not a mark to fill.
+    row.Expect("English", text.English == "$" || Occurrences(text.English, "$") == Occurrences(text.Chinese, "$"),
                "needs as many \"$\" as Chinese has");
   });
   for (const Placeholders& wanted : kPlaceholders) {

@@ -30,10 +30,13 @@ PlayerTalent PlayerTalent::Init() {
   PlayerTalent talent;
   const TalentData& owned = UserData::instance().PlayerProperty;
   for (int i = 0; i < Count(owned.TalentIdList); ++i) {
-    const Talent& row = TalentTable::Get(At(owned.TalentIdList, i));
-    const float increase = MinusOneInDecimal(At(row.GIncrease, At(owned.TalentIndexList, i)));
+    const Talent* row = TalentTable::Find(At(owned.TalentIdList, i));
+    const int level = At(owned.TalentIndexList, i);
+    // The server may know talents and levels that these tables do not.
+    if (!row || level < 0 || level >= Count(row->GIncrease)) continue;
+    const float increase = MinusOneInDecimal(At(row->GIncrease, level));
     for (const auto& [type, sum] : kSums) {
-      if (type == row.Type) talent.*sum += increase;
+      if (type == row->Type) talent.*sum += increase;
     }
   }
   return talent;

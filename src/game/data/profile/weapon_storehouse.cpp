@@ -13,13 +13,20 @@ const Weapon* DrawFrom(const std::vector<const Weapon*>& weapons) {
 
 bool WeaponStorehouse::CheckWeaponOwn(int id) { return UserData::instance().PlayerWeapon.Owns(id); }
 
-std::vector<const Weapon*> WeaponStorehouse::GetNotOwnSpecificQuantityWeapons(int quality,
-                                                                              const std::vector<int>& except) {
+std::vector<const Weapon*> WeaponStorehouse::OfQuality(int quality) {
   std::vector<const Weapon*> weapons;
   for (const Weapon& weapon : WeaponTable::list) {
-    const bool excepted = std::find(except.begin(), except.end(), weapon.Id) != except.end();
-    if (weapon.Quality == quality && !excepted && !CheckWeaponOwn(weapon.Id)) weapons.push_back(&weapon);
+    if (weapon.Quality == quality) weapons.push_back(&weapon);
   }
+  return weapons;
+}
+
+std::vector<const Weapon*> WeaponStorehouse::GetNotOwnSpecificQuantityWeapons(int quality,
+                                                                              const std::vector<int>& except) {
+  std::vector<const Weapon*> weapons = OfQuality(quality);
+  std::erase_if(weapons, [&](const Weapon* weapon) {
+    return std::ranges::count(except, weapon->Id) > 0 || CheckWeaponOwn(weapon->Id);
+  });
   return weapons;
 }
 

@@ -11,6 +11,8 @@ class WeaponStorehouse {
   static inline const std::vector<int> ExceptIds = {4, 7};
 
   static bool CheckWeaponOwn(int id);
+  // Owned or not.
+  static std::vector<const Weapon*> OfQuality(int quality);
   static std::vector<const Weapon*> GetNotOwnSpecificQuantityWeapons(int quality, const std::vector<int>& except = {});
 
   // Null when there is none left.

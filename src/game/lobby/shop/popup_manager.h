@@ -5,7 +5,8 @@ namespace game {
 
 class PopupManager {
  public:
-  static void PopUpPurchaseWeaponPanel() {}  // TODO: offer a weapon.
+  // Opens the best weapon offer that is left, if any is.
+  static void PopUpPurchaseWeaponPanel();
 };
 
 }  // namespace game

@@ -1,0 +1,92 @@
+#include "game/lobby/shop/store_goods.h"
+
+#include <chrono>
+
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
+#include "engine/ui/widgets.h"
+#include "game/data/profile/setting_core.h"
+#include "game/data/profile/user_data.h"
+#include "game/data/tables/shop_tables.h"
+#include "game/framework/localize.h"
+#include "game/framework/sprite_manager.h"
+#include "game/online/ad_core.h"
+#include "game/online/report_core.h"
+
+namespace game {
+namespace {
+
+int64_t UnixNow() { return std::chrono::floor<std::chrono::seconds>(Clock::Wall()).time_since_epoch().count(); }
+int64_t StampOf(const VideoGoods& goods) { return TryParseInt64(UserData::GetData(goods.stamp_key)).value_or(0); }
+int ReportKind(Currency currency) { return currency == Currency::kGold ? res_type::kCoin : res_type::kGem; }
+
+void Change(Currency currency, int difference) {
+  const int balance = Saturate(int64_t{BalanceOf(currency)} + difference);
+  currency == Currency::kGold ? UserData::SetGold(balance) : UserData::SetDiamond(balance);
+}
+
+}  // namespace
+
+const Store2& StoreRow(int position) { return At(Store2Table::list, position); }
+
+float GetSpendNum(const Store2& row) {
+  return static_cast<float>(SettingCore::langetype == SettingCore::kEnglish ? row.SpendNumUSD : row.SpendNum);
+}
+
+std::string MoneyText(const Store2& row) {
+  return LocalizeCore::Get(shop_text::kMoneySign) + FormatShortest(GetSpendNum(row));
+}
+
+int BalanceOf(Currency currency) { return currency == Currency::kGold ? UserData::Gold() : UserData::Diamond(); }
+
+void Spend(Currency currency, int price, std::string_view reason) {
+  Change(currency, -price);
+  ReportCore::Instance().SendCostResEvent(ReportKind(currency), price, reason, 0);
+}
+
+void Gain(Currency currency, int amount, std::string_view reason) {
+  Change(currency, amount);
+  ReportCore::Instance().SendGetResEvent(ReportKind(currency), amount, reason);
+}
+
+const Sprite* PileOf(Currency currency) {
+  return SpriteManager::LoadSprite(currency == Currency::kGold ? "img_shop_jb" : "img_shop_zs");
+}
+
+const VideoGoods VideoGoods::kSClassBox = {store_key::kSClassVideoBoxTime, 4, AdPos::adS_ClassSuply};
+const VideoGoods VideoGoods::kAClassBox = {store_key::kAClassVideoBoxTime, 5, AdPos::adA_ClassSuply};
+const VideoGoods VideoGoods::kGold = {store_key::kVideoGoldTime, store_row::kFirstGoldPack, AdPos::adShop2000Coin};
+
+bool VideoGoods::Ready() const { return StampOf(*this) == 0 || SecondsLeft() <= 0; }
+
+int64_t VideoGoods::SecondsLeft() const {
+  return StampOf(*this) + int64_t{StoreRow(position).CoolDonwTime} * 60 - UnixNow();
+}
+
+void VideoGoods::Offer(Owner owner, Action reward) const {
+  if (!Ready()) return;
+  ADCore::Offer(placement, {std::move(owner), [key = stamp_key, reward = std::move(reward)] {
+                              UserData::SetData(key, std::to_string(UnixNow()));
+                              reward();
+                            }});
+}
+
+void BindComposed(Text& text, int key, std::function<std::string(const std::string&)> compose) {
+  const auto write = [&text, key, compose = std::move(compose)] { text.SetText(compose(LocalizeCore::Get(key))); };
+  LanguageText(text, key, {&text, write}).Refresh();
+}
+
+std::string FillMarks(std::string_view pattern, const std::vector<std::string>& values, std::string_view rest) {
+  std::string filled;
+  auto next = values.begin();
+  for (const char letter : pattern) {
+    if (letter != '$') {
+      filled += letter;
+    } else {
+      filled += next == values.end() ? rest : *next++;
+    }
+  }
+  return filled;
+}
+
+}  // namespace game
