@@ -31,8 +31,10 @@ void GameEnter::OnStart() {
     actions.emplace_back(&EnemyManager::Bind);
     actions.emplace_back(&PlayerBuffFx::Init);
     actions.emplace_back(&BOSSloopFx::Init);
-    actions.emplace_back(&Config::BindEvent);
-    actions.emplace_back(&PurchaseWeaponPanel::BindDelivery);
+    actions.emplace_back([] {
+      Config::BindEvent();
+      PurchaseWeaponPanel::BindDelivery();
+    });
     actions.emplace_back([this] { Routines::Start(this, SoundCore::PreLoadMusic()); });
   } else {
     HudCore::Show(HudTag::LoadPanel);
