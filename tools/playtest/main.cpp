@@ -2,6 +2,8 @@
 #include "engine/core/json.h"
 #include "engine/platform/command_line.h"
 #include "playtest/battle_run.h"
+#include "playtest/monkey.h"
+#include "playtest/panel_tour.h"
 
 namespace {
 
@@ -34,17 +36,31 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   program.add_option("--seed", seed, "One seed gives one run")->capture_default_str();
 
+  bool verbose = false;
+  program.add_flag("--verbose", verbose, "Print the whole log");
+
   BattlePlan plan;
   auto* battle = program.add_subcommand("battle", "A bot plays one battle, from launch to the return to the lobby");
   AddBattleOptions(*battle, plan);
 
+  MonkeyPlan monkey_plan;
+  auto* monkey = program.add_subcommand("monkey", "Random taps and drags over the whole game");
+  monkey->add_option("--taps", monkey_plan.taps, "How many")->required()->check(CLI::PositiveNumber);
+  monkey->add_flag("--faults", monkey_plan.faults, "Also drop, delay and corrupt the server's replies");
+
+  Path shots;
+  auto* panels = program.add_subcommand("panels", "A picture of every panel, in both languages");
+  panels->add_option("--shots", shots, "The folder for them")->required();
+
   return program.Run(argc, argv, [&] {
-    Log::SetPrintedLevel(Log::Level::kError);
+    Log::SetPrintedLevel(verbose ? Log::Level::kInfo : Log::Level::kError);
     Json summary = Json::Object();
     Guard([&] {
       Driver driver;
       driver.options.seed = seed;
       if (*battle) summary = ToJson(PlayBattle(driver, plan));
+      if (*monkey) summary.Set("panels", Monkey(driver, monkey_plan).Play());
+      if (*panels) summary.Set("panels", PhotographPanels(driver, shots));
     });
     fmt::print("{}\n", summary.Set("errors", Log::ErrorCount()).Dump());
     return Log::ErrorCount() == 0 ? 0 : 1;
