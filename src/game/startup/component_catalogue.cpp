@@ -38,6 +38,7 @@
 #include "game/lobby/progression/weapon_data_panel.h"
 #include "game/lobby/progression/weapon_page.h"
 #include "game/lobby/progression/weapon_page_items.h"
+#include "game/lobby/services/mail_panel.h"
 #include "game/lobby/services/operation_guide_panel.h"
 #include "game/lobby/services/rank_panel.h"
 #include "game/lobby/services/set_panel.h"
@@ -170,6 +171,10 @@ void RegisterComponents() {
 
   // Lobby services.
   ComponentTypes::Register<CircleHoleMask>("CircleHoleMask");
+  ComponentTypes::Register<MailDataPanel>("MailDataPanel");
+  ComponentTypes::Register<MailItem>("MailItem");
+  ComponentTypes::Register<MailPanelEItem>("MailPanelEItem");
+  ComponentTypes::Register<MailScrollView>("MailScrollView");
   ComponentTypes::Register<RankDataPanel>("RankDataPanel");
   ComponentTypes::Register<RankPanelItem>("RankPanelItem");
   ComponentTypes::Register<RectHoleMask>("RectHoleMask");

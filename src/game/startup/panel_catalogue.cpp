@@ -21,6 +21,7 @@
 #include "game/lobby/progression/top_ui_panel.h"
 #include "game/lobby/services/entry_panels.h"
 #include "game/lobby/services/gm_panel.h"
+#include "game/lobby/services/mail_panel.h"
 #include "game/lobby/services/offline_panel.h"
 #include "game/lobby/services/operation_guide_panel.h"
 #include "game/lobby/services/privacy_panels.h"
@@ -100,7 +101,7 @@ void HudView::InitHud() {
   Add<PurchaseWeaponPanel>(HudTag::PurchaseWeaponPanel);
   Add<DailyShopMallPanel>(HudTag::DailyShopMallPanel);
   Add<ShowProductItemsPanel>(HudTag::ShowProductItemsPanel);
-  // TODO: Add<MailPanel>(HudTag::MailPanel);
+  Add<MailPanel>(HudTag::MailPanel);
   Add<CdkeyPanel>(HudTag::CdkeyPanel);
   Add<NPanel>(HudTag::NPanel);
 }

@@ -47,7 +47,7 @@ void GMPanel::BindElement() {
   OnClick("btnAddCoin", [this] { UserData::SetGold(Saturate(int64_t{UserData::Gold()} + Typed("inputCoinValue"))); });
   OnClick("btnAddDiamond",
           [this] { UserData::SetDiamond(Saturate(int64_t{UserData::Diamond()} + Typed("inputDiamondValue"))); });
-  OnClick("btnAddVitality", [] { VitalityManager::SetCurVit(VitalityManager::CurVit() + kEnergyGift); });
+  OnClick("btnAddVitality", [] { VitalityManager::AddVitality(kEnergyGift); });
   OnClick("btnAddKillNum", [] { UserData::instance().AddWeaponKillEnemy(kKillsGift); });
   OnClick("m_TestIdGetObjBtn", [this] { LoadDataControl::LoadId(Get<InputField>("m_TestIdGetObj").GetText(), 1); });
   OnClick("btnGod", [this] { ToggleGod(); });
