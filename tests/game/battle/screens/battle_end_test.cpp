@@ -1,5 +1,9 @@
+#include "engine/render/camera.h"
 #include "game/battle/enemies/wave_bosses.h"
 #include "game/battle/roguelike/chest_core.h"
+#include "game/battle/roguelike/effects/effect_manager.h"
+#include "game/battle/roguelike/effects/world_rule.h"
+#include "game/battle/roguelike/summons/drone.h"
 #include "game/framework/game_sound.h"
 #include "game/framework/time_util.h"
 #include "game/online/server_models.h"
@@ -182,6 +186,47 @@ TEST_P(EndlessRun, IsRankedOnlyWhenItBeatsTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, EndlessRun, testing::Values(300, 301), testing::PrintToStringParamName());
+
+TEST_F(Settlement, ConfirmLeadsHomeAndOnlyAFullRunOpensTheNextLevel) {
+  for (const int seconds : {179, 180}) {
+    Start();
+    GiveUpAt(seconds);
+    Spoils();
+    Tap("DeadPanel/btnConfirm");
+    EXPECT_TRUE(Shown("InitPanel"));
+    EXPECT_FALSE(Shown("MainPanel"));
+    EXPECT_EQ(ServerState().normal_levels, seconds == 180 ? 1 : 0);
+    HudCore::CloseHud(HudTag::PurchaseWeaponPanel);
+  }
+}
+
+TEST_F(Settlement, TheVipButtonLeadsToTheStoreAndTheNextBattleKeepsNothingOfThisOne) {
+  constexpr int kHotLoads = 1, kDrone = 61, kHealingGround = 3;
+  Start();
+  const auto attack = PlayerData::CurrentAtk;
+  for (const int card : {kHotLoads, kDrone}) RogueManager::Pick(RougueLikeTable::Get(card));
+  ASSERT_GT(PlayerData::CurrentAtk, attack);
+  const auto drones = [] {
+    return PlayerCtrl::playcontarl_->camera().node().FindAllBelow<BulletsFireControl>().size();
+  };
+  ASSERT_EQ(drones(), 1);
+  EffectManager healer(Put(9, 0), kHealingGround);
+  Await("a healing ground", [&] {
+    healer.Update();
+    return !WorldRule::ruleDeployers.empty();
+  });
+  GiveUp();
+  Spoils();
+  Tap("DeadPanel/btnGetVip");
+  EXPECT_EQ(Config::topUIType, page::kShop);
+  EXPECT_FALSE(Shown("PurchaseWeaponPanel"));
+  EXPECT_THAT(WorldRule::ruleDeployers, IsEmpty());
+
+  Start(kEndless);
+  EXPECT_THAT(RogueManager::m_RogueIdList, IsEmpty());
+  EXPECT_EQ(PlayerData::CurrentAtk, attack);
+  EXPECT_EQ(drones(), 0);
+}
 
 TEST_F(Settlement, ATrialWeaponEarnsNothingAndIsHandedBack) {
   decline_offers = false;
