@@ -1,0 +1,325 @@
+#include <map>
+
+#include "engine/core/local_store.h"
+#include "game/data/profile/load_data_control.h"
+#include "game/data/profile/user_data.h"
+#include "game/data/tables/shop_tables.h"
+#include "game/data/tables/weapon_tables.h"
+#include "game/framework/messages.h"
+#include "game/framework/msger.h"
+#include "game/lobby/shop/box_opener.h"
+#include "game/lobby/shop/popup_manager.h"
+#include "game/lobby/shop/purchase_weapon_panel.h"
+#include "game/lobby/shop/shop_free_award.h"
+#include "game/lobby/shop/show_product_items_panel.h"
+#include "game/lobby/shop/vitality_manager.h"
+#include "game/online/my_server_data.h"
+#include "game/online/purchase.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr int kGold = 100000;
+constexpr int kDiamonds = 5000;
+
+class Shop : public GameTest {
+ protected:
+  void Enter(int gold = kGold, int diamonds = kDiamonds, int energy = 100) {
+    Prepare();
+    server().Edit(account(), [=](sandbox::AccountState& state) {
+      state.gold = gold;
+      state.diamond = diamonds;
+      state.energy = energy;
+    });
+    EnterLobby();
+  }
+  void OpenStore() { Tap("TopUIPanel/tabShop"); }
+
+  // Pays or watches, whichever is asked, and waits for any show.
+  void GoThrough() {
+    if (Shown("SandboxPaySheet")) Tap("SandboxPaySheet/pay");
+    Run(7);
+  }
+  void BackOut() {
+    Tap(Shown("SandboxPaySheet") ? "SandboxPaySheet/cancel" : "SandboxAd/skip");
+    Run(7);
+  }
+
+  // Weapons and materials, counted together.
+  int ItemsOnServer() {
+    int items = 0;
+    for (const sandbox::Item& item : server().Backpack(account())) items += item.count;
+    return items;
+  }
+  static int ItemsOnDevice() {
+    const UserData& profile = UserData::instance();
+    int items = Count(profile.PlayerWeapon.WeaponIdList);
+    for (const int count : profile.PlayerWeaponMaterial.WeaponMaterialCountList) items += count;
+    return items;
+  }
+  void ExpectAgreement() {
+    const sandbox::AccountState state = ServerState();
+    EXPECT_EQ(UserData::Gold(), state.gold);
+    EXPECT_EQ(UserData::Diamond(), state.diamond);
+    EXPECT_EQ(VitalityManager::CurVit(), state.energy);
+    EXPECT_EQ(ItemsOnDevice(), ItemsOnServer());
+  }
+  static void OwnEveryWeapon() {
+    WeaponData& owned = UserData::instance().PlayerWeapon;
+    for (const Weapon& weapon : WeaponTable::list) {
+      if (!owned.Owns(weapon.Id)) owned.AddWeapon(weapon.Id);
+    }
+  }
+};
+
+struct Sale {
+  const char* name;
+  std::vector<const char*> taps;
+  int gold = 0;
+  int diamonds = 0;
+  int items = 0;
+  int energy = 0;
+  bool can_back_out = false;
+};
+
+constexpr const char* kStore = "TopUIPanel/tabShop";
+constexpr const char* kEnergy = "TopUIPanel/btnVitBg";
+constexpr const char* kGifts = "InitPanel/offerDaily/0";
+
+const Sale kSales[] = {
+    {"GiftPack", {kStore, "ShopPanel/buyPack"}, 0, 600, 1, 0, true},
+    {"Vip", {kStore, "ShopPanel/buyVip"}, 0, 0, 0, 0, true},
+    {"FirstDiamonds", {kStore, "ShopPanel/diamondPacks/0/buy"}, 0, 240, 0, 0, true},
+    {"MostDiamonds", {kStore, "ShopPanel/diamondPacks/5/buy"}, 0, 16400, 0, 0, true},
+    {"VideoGold", {kStore, "ShopPanel/goldPacks/0/buy"}, 2000, 0, 0, 0, true},
+    {"Gold", {kStore, "ShopPanel/goldPacks/2/buy"}, 24000, -400},
+    {"FireIce", {kStore, "ShopPanel/fireIce/single"}, 500, -300, 1},
+    {"FireIceTen", {kStore, "ShopPanel/fireIce/ten"}, 5000, -2700, 11},
+    {"AClass", {kStore, "ShopPanel/aBox/single"}, 200, -120, 1},
+    {"AClassTen", {kStore, "ShopPanel/aBox/ten"}, 2000, -1080, 12},
+    {"SClass", {kStore, "ShopPanel/sBox/single"}, 100 - 2500, 0, 1},
+    {"SClassTen", {kStore, "ShopPanel/sBox/ten"}, 1000 - 22500, 0, 11},
+    {"SClassVideo", {kStore, "ShopPanel/sVideoBox/watch"}, 100, 0, 1, 0, true},
+    {"AClassVideoFromTheMenu", {"InitPanel/btnAdChest2"}, 200, 0, 1, 0, true},
+    {"Energy", {kEnergy, "PurchaseVitalityPanel/btnPurchaseByDia"}, 0, -50, 0, 30},
+    {"VideoEnergy", {kEnergy, "PurchaseVitalityPanel/btnPurchaseByAd"}, 0, 0, 0, 15, true},
+    {"FreeGift", {kGifts, "DailyShopMallPanel/gift0/btn_Buy"}, 500, 10, 0, 5},
+    {"PaidGift", {kGifts, "DailyShopMallPanel/gift2/btn_Buy"}, 0, 240, 1, 20, true},
+    {"Bundle", {kGifts, "DailyShopMallPanel/btn_BuyAll"}, 11500, 970, 3, 0, true},
+    {"PackOffer", {"InitPanel/offerPack/0", "PurchaseWeaponPanel/btn_Purchase"}, 0, 600, 1, 0, true},
+    {"SrOffer", {"InitPanel/offerSR/0", "PurchaseWeaponPanel/btn_Purchase"}, 0, 0, 1, 0, true},
+    {"SsrOffer", {"InitPanel/offerSSR/0", "PurchaseWeaponPanel/btn_Purchase"}, 0, 0, 1, 0, true},
+};
+
+class EverySale : public Shop, public testing::WithParamInterface<Sale> {
+ protected:
+  void ExpectBought(const Sale& sale) {
+    const sandbox::AccountState state = ServerState();
+    EXPECT_EQ(state.gold, kGold + sale.gold);
+    EXPECT_EQ(state.diamond, kDiamonds + sale.diamonds);
+    EXPECT_EQ(state.energy, 100 + sale.energy);
+    EXPECT_EQ(ItemsOnServer(), 1 + sale.items);
+    ExpectAgreement();
+  }
+};
+
+TEST_P(EverySale, IsPaidOnceAndArrivesOnce) {
+  const Sale& sale = GetParam();
+  EarlierRun([&] {
+    Enter();
+    for (const char* tap : sale.taps) Tap(tap);
+    if (sale.can_back_out) {
+      BackOut();
+      ExpectBought({});
+      Tap(Shown(sale.taps.back()) ? sale.taps.back() : "ShopPanel/aVideoBox/watch");
+    }
+    GoThrough();
+    ExpectBought(sale);
+  });
+  EnterLobby();
+  ExpectBought(sale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, EverySale, testing::ValuesIn(kSales), [](const auto& sale) { return sale.param.name; });
+
+TEST_F(Shop, AnEqualBalanceBuysAndALowerOneIsSentToThePacks) {
+  Enter(0, 170);
+  OpenStore();
+  Tap("ShopPanel/aBox/single");
+  Run(3);
+  Tap("ShopPanel/collectOne");
+  Tap("ShopPanel/aBox/single");
+  EXPECT_EQ(UserData::GetNumber(store_key::kAClassBoxCount), 1);
+  Tap("ShopPanel/goBuy");
+  EXPECT_TRUE(Shown("ShopPanel/goldPacks/0"));
+
+  Tap(kEnergy);
+  Tap("PurchaseVitalityPanel/btnPurchaseByDia");
+  EXPECT_EQ(ServerState().diamond, 0);
+  EXPECT_EQ(ServerState().energy, 130);
+}
+
+TEST_F(Shop, ARollGivesROnePointMoreAndSsrOneLessThanShown) {
+  Boot();
+  const OpenBox& box = SupplyBox::kFireIce.Contents();
+  std::map<int, double> percent;
+  constexpr int kDraws = 50000;
+  for (int i = 0; i < kDraws; ++i) {
+    int counter = 0;
+    percent[LoadDataControl::GetWeaponQ(ShopAdItem::Roll(box, counter))] += 100.0 / kDraws;
+  }
+  EXPECT_NEAR(percent[grade::kR], 56, 0.5);
+  EXPECT_NEAR(percent[grade::kSr], 35, 0.5);
+  EXPECT_NEAR(percent[grade::kSsr], 9, 0.4);
+}
+
+TEST_F(Shop, AFullCounterPaysTheFirstMissingSsrAndAClickDuringTheShowIsIgnored) {
+  GiveWeapon(9);
+  Enter();
+  UserData::SetNumber(store_key::kFireIceBoxCount, 24);
+  OpenStore();
+  Tap("ShopPanel/fireIce/single");
+  Msger::Broadcast(msg::kInitPanelClickAdChest1);
+  Run(3);
+  EXPECT_FALSE(Shown("SandboxAd"));
+  EXPECT_TRUE(UserData::instance().PlayerWeapon.Owns(23));
+  EXPECT_EQ(UserData::GetNumber(store_key::kFireIceBoxCount), 5);
+  EXPECT_THAT(TextOf("ShopPanel/fireIce/guarantee"), HasSubstr(">15<"));
+}
+
+TEST_F(Shop, ARefusedTenDrawAndAVideoBoxLeaveTheCountersAlone) {
+  Enter();
+  UserData::SetNumber(store_key::kSClassBoxCount, 70);
+  OpenStore();
+  server().Inject(sandbox::ReplyFault::Fail("/api/Account/Buy10Times", 500));
+  Tap("ShopPanel/sBox/ten");
+  Run(4);
+  EXPECT_FALSE(Shown("WaitPanel"));
+  EXPECT_FALSE(Shown("ShopPanel/resultTen"));
+  Tap("ShopPanel/sVideoBox/watch");
+  GoThrough();
+  EXPECT_EQ(UserData::GetNumber(store_key::kSClassBoxCount), 70);
+
+  EXPECT_FALSE(Shown("ShopPanel/sVideoBox/watch"));
+  SkipTime(44min);
+  EXPECT_FALSE(ShopFreeAward::GetDayWeaponBox1());
+  SkipTime(1min);
+  EXPECT_TRUE(ShopFreeAward::GetDayWeaponBox1());
+}
+
+TEST_F(Shop, ARebuiltStoreKeepsOneOfEachPackAndPaysAPendingVideo) {
+  Enter();
+  OpenStore();
+  Tap("ShopPanel/goldPacks/0/buy");
+  Msger::Broadcast(msg::kShopRefresh);
+  GoThrough();
+  Tap("ShopPanel/collectOne");
+  Tap("ShopPanel/sBox/single");
+  EXPECT_EQ(ServerState().gold, kGold + 2000 - 2400);
+  EXPECT_EQ(Get("ShopPanel/diamondPacks").ChildCount(), 6);
+}
+
+TEST_F(Shop, DailyLimitsHoldThroughARestartAndLiftOnTheNextDaysStart) {
+  const auto claim_awards = [this] {
+    const int before = ItemsOnServer();
+    OpenStore();
+    for (const char* claim : {"ShopPanel/award1/claim", "ShopPanel/award2/claim", "ShopPanel/award4/claim"}) {
+      Tap(claim);
+      if (Shown("ShopPanel/collectOne")) Tap("ShopPanel/collectOne");
+    }
+    ExpectAgreement();
+    return ItemsOnServer() - before;
+  };
+  EarlierRun([&] {
+    Enter();
+    EXPECT_EQ(claim_awards(), 2) << "The video slot needs videos.";
+    Tap(kEnergy);
+    for (int i = 0; i < 4; ++i) Tap("PurchaseVitalityPanel/btnPurchaseByDia");
+    EXPECT_EQ(ServerState().energy, 100 + 3 * 30);
+  });
+  EarlierRun([&] {
+    EnterLobby();
+    UserData::SetDayAdCount(3);
+    EXPECT_EQ(claim_awards(), 1);
+    EXPECT_EQ(VitalityManager::LeftTimesByDia(), 0);
+  });
+  SkipTime(24h);
+  EnterLobby();
+  EXPECT_EQ(claim_awards(), 2);
+  EXPECT_EQ(VitalityManager::LeftTimesByDia(), 3);
+}
+
+TEST_F(Shop, APayoutDeliversOnlyTheGiftThatWasPaidFor) {
+  Enter();
+  Tap(kGifts);
+  Tap("DailyShopMallPanel/gift1/btn_Buy");
+  BackOut();
+  Tap("DailyShopMallPanel/gift3/btn_Buy");
+  GoThrough();
+  ExpectAgreement();
+  Tap("ShowProductItemsPanel/btn_Confirm");
+  Tap(kGifts);
+  EXPECT_THAT(TextOf("DailyShopMallPanel/gift1/text_Limitation"), HasSubstr("0/1"));
+  EXPECT_THAT(TextOf("DailyShopMallPanel/gift3/text_Limitation"), HasSubstr("1/1"));
+
+  ShowProductItemsPanel::Present(std::vector<OutcomeItemData>(30, {OutcomeItemType::Gold, 1}));
+  EXPECT_TRUE(Shown("ShowProductItemsPanel/content1/4"));
+}
+
+TEST_F(Shop, TheFlamethrowerPackIsSoldOnceAndListsItsWeaponOnce) {
+  GiveWeapon(4);
+  Enter();
+  Tap("InitPanel/offerPack/0");
+  Tap("PurchaseWeaponPanel/btn_Purchase");
+  GoThrough();
+  EXPECT_EQ(std::ranges::count(UserData::instance().PlayerWeapon.WeaponIdList, 4), 1);
+  EXPECT_FALSE(Shown("PurchaseWeaponPanel"));
+  EXPECT_FALSE(Shown("InitPanel/offerPack"));
+  PurchaseWeaponPanel::Offer(PurchaseWeaponPanel::kGiftPackOffer);
+  EXPECT_FALSE(Shown("PurchaseWeaponPanel"));
+}
+
+TEST_F(Shop, APaidWeaponIsTheOneStoredForItsCodeEvenWithNoClickInThisRun) {
+  Enter();
+  LocalStore::SetInt(store_key::kOfferedSrWeapon, 17);
+  LocalStore::SetInt(store_key::kOfferedSsrWeapon, 12);
+  MyServerData::instance().GetOrderId(Store2Table::Get(PurchaseWeaponPanel::kSrOffer));
+  Run(1);
+  GoThrough();
+  EXPECT_THAT(UserData::instance().PlayerWeapon.WeaponIdList, testing::ElementsAre(1, 17));
+}
+
+TEST_F(Shop, WithEveryWeaponOwnedTheOffersClose) {
+  Enter();
+  OwnEveryWeapon();
+  PopupManager::PopUpPurchaseWeaponPanel();
+  Tap("InitPanel/offerSSR/0");
+  EXPECT_FALSE(Shown("PurchaseWeaponPanel"));
+  EXPECT_FALSE(Shown("InitPanel/offerSSR"));
+}
+
+TEST_F(Shop, EnergyComesBackWhileAwayAndCarriesThePartOfAPeriodOver) {
+  EarlierRun([&] { Enter(0, 0, 40); });
+  SkipTime(11min);
+  EnterLobby();
+  EXPECT_EQ(ServerState().energy, 43);
+  Run(50);
+  EXPECT_EQ(ServerState().energy, 43);
+  Run(15);
+  EXPECT_EQ(ServerState().energy, 44);
+}
+
+TEST_F(Shop, AClockSetBackTakesNoEnergy) {
+  EarlierRun([&] { Enter(0, 0, 40); });
+  SkipTime(-2h);
+  EnterLobby();
+  EXPECT_EQ(ServerState().energy, 40);
+}
+
+}  // namespace
+
+}  // namespace game
