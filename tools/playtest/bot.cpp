@@ -114,7 +114,8 @@ void Bot::ReturnToLobby() {
     driver_.Run(0.5f);
   }
   driver_.Tap("DeadPanel/btnConfirm");
-  if (Reachable("PurchaseWeaponPanel/btn_Mask")) driver_.Tap("PurchaseWeaponPanel/btn_Mask");
+  constexpr std::array kLobbyPopUps = {"PurchaseWeaponPanel/btn_Mask", "SignInPanel/btnClose"};
+  while (std::ranges::any_of(kLobbyPopUps, Reachable)) driver_.Tap(*std::ranges::find_if(kLobbyPopUps, Reachable));
   if (!Reachable("InitPanel/btnStart")) Fail("the main menu did not come back");
 }
 

@@ -23,6 +23,16 @@ constexpr std::array kTexts = {"",       "Quelvane", "QUELVANE", "僵尸猎人",
                                "'\"\\;", " "};
 constexpr std::array kBadBodies = {"", "null", "-1", "true", "{}", "[]", "[null]", "[{}]", "99999999999", "<html>\xff"};
 
+bool QuitsTheGame(const Node* widget) {
+  return widget->Name() == "OutBtn" || widget->Name() == "btnNotifyLeft" || widget->Name() == "btnNotifyMid";
+}
+
+std::vector<Node*> WidgetsOnOffer() {
+  std::vector<Node*> widgets = UiProbe::Tappable();
+  std::erase_if(widgets, QuitsTheGame);
+  return widgets;
+}
+
 bool AtMainMenu() {
   const Node* start = Driver::Find("InitPanel/btnStart");
   return start && UiProbe::TapPoint(*start);
@@ -90,7 +100,7 @@ void Monkey::Act() {
 // The less used of two, so that it gets into the corners.
 Node& Monkey::Choose() {
   std::vector<Node*> widgets;
-  for (float waited = 0; (widgets = UiProbe::Tappable()).empty(); waited += 0.5f) {
+  for (float waited = 0; (widgets = WidgetsOnOffer()).empty(); waited += 0.5f) {
     if (waited > kPatienceSeconds) Fail("nothing can be tapped on {}", fmt::join(ShownPanels(), ", "));
     if (OneIn(10)) driver_.server().ReleaseHeld();
     Wait(0.5f);
