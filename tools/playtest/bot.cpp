@@ -114,8 +114,7 @@ void Bot::ReturnToLobby() {
     driver_.Run(0.5f);
   }
   driver_.Tap("DeadPanel/btnConfirm");
-  constexpr std::array kLobbyPopUps = {"PurchaseWeaponPanel/btn_Mask", "SignInPanel/btnClose"};
-  while (std::ranges::any_of(kLobbyPopUps, Reachable)) driver_.Tap(*std::ranges::find_if(kLobbyPopUps, Reachable));
+  driver_.DeclineLobbyOffers();
   if (!Reachable("InitPanel/btnStart")) Fail("the main menu did not come back");
 }
 

@@ -41,6 +41,8 @@ class Driver {
   // The battle runs, with its opening offers declined. Levels 11 to 20 are the difficult ones.
   void StartLevel(int level);
   void StartEndless();
+  // The paid weapon and the sign-in, which may pop up over the lobby after a battle.
+  void DeclineLobbyOffers();
   // The trial weapon and the opening bonuses, if they are on offer.
   void DeclineOpeningOffers();
 

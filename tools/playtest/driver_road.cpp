@@ -82,6 +82,11 @@ void Driver::UnlockLevel(const GameLevelData& level) {
   Await("the level's unlock", [&] { return known >= unlocks; });
 }
 
+void Driver::DeclineLobbyOffers() {
+  if (Shown("PurchaseWeaponPanel")) Tap("PurchaseWeaponPanel/btn_Mask");
+  if (Shown("SignInPanel")) Tap("SignInPanel/btnClose");
+}
+
 void Driver::DeclineOpeningOffers() {
   if (Shown("MainPanel/TryPanel")) Tap("MainPanel/passbtn");
   if (Shown("BattleBeginBuffPanel")) Tap("BattleBeginBuffPanel/btnContinue");

@@ -196,7 +196,7 @@ TEST_F(Settlement, ConfirmLeadsHomeAndOnlyAFullRunOpensTheNextLevel) {
     EXPECT_TRUE(Shown("InitPanel"));
     EXPECT_FALSE(Shown("MainPanel"));
     EXPECT_EQ(ServerState().normal_levels, seconds == 180 ? 1 : 0);
-    HudCore::CloseHud(HudTag::PurchaseWeaponPanel);
+    DeclineLobbyOffers();
   }
 }
 
@@ -222,6 +222,7 @@ TEST_F(Settlement, TheVipButtonLeadsToTheStoreAndTheNextBattleKeepsNothingOfThis
   EXPECT_FALSE(Shown("PurchaseWeaponPanel"));
   EXPECT_THAT(WorldRule::ruleDeployers, IsEmpty());
 
+  DeclineLobbyOffers();
   Start(kEndless);
   EXPECT_THAT(RogueManager::m_RogueIdList, IsEmpty());
   EXPECT_EQ(PlayerData::CurrentAtk, attack);
