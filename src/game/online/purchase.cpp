@@ -55,6 +55,7 @@ std::string DiamondPackValue(int bit, int flags, int bonus, int diamonds) {
 }  // namespace
 
 ProductPay ProductPay::For(int store_id, const std::string& description, int flags, int fcount, int nfcount) {
+  using Type = game::ProductType;
   const auto product = [&](Type type, std::optional<std::string> value, std::string_view detail = "1") {
     return ProductPay{type, std::move(value), description, fmt::format("{}/{}", store_id, detail)};
   };

@@ -30,14 +30,14 @@ constexpr int DailyGiftRow(int code) { return code - kFirstDailyGift + 23; }
 // The bit of the account's flags that marks the gift pack as bought.
 inline constexpr int kGiftPackBit = 17;
 
-struct ProductPay {
-  enum class Type { Unknow, Diamond, Vip, DailyGift, RandomGift };
+enum class ProductType { Unknow, Diamond, Vip, DailyGift, RandomGift };
 
+struct ProductPay {
   // `fcount` is a diamond pack's first-purchase bonus and `nfcount` what it always holds.
   static ProductPay For(int store_id, const std::string& description, int flags, int fcount, int nfcount);
   std::string Text() const;
 
-  Type ProductType = Type::Unknow;
+  game::ProductType ProductType = game::ProductType::Unknow;
   std::optional<std::string> Value;
   std::string Description;
   std::optional<std::string> ServerCallBack;  // The server hands it back with the payout.

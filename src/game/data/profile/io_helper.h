@@ -15,25 +15,37 @@ class IOHelper {
 
   template <class Record>
   static void SetData(const Path& file, const Record& record) {
-    WriteFileSafely(file, RijndaelEncrypt(JsonCore::ToJson(record), Key()));
+    WriteFileSafely(file, RijndaelEncrypt(SerializeObject(record), Key()));
   }
 
   // A file that cannot be read is set aside, and a new record takes its place.
   template <class Record>
   static Record GetData(const Path& file) {
-    Record record;
+    // Outside the attempt: trouble with the key's own file says nothing against this one.
+    const std::string key = Key();
     try {
-      JsonCore::Read(Json::Parse(RijndaelDecrypt(ReadFile(file), Key())), record, JsonCore::Rule::kStrict);
+      return DeserializeObject<Record>(RijndaelDecrypt(ReadFile(file), key));
     } catch (const Fault& fault) {
       Log::Error("{} cannot be read and is set aside: {}", file.string(), fault.what());
-      SetAside(file);
-      record = Record();
-      SetData(file, record);
     }
+    SetAside(file);
+    Record record;
+    SetData(file, record);
     return record;
   }
 
  private:
+  template <class Record>
+  static std::string SerializeObject(const Record& record) {
+    return JsonCore::ToJson(record);
+  }
+  template <class Record>
+  static Record DeserializeObject(std::string_view text) {
+    Record record;
+    JsonCore::Read(Json::Parse(text), record, JsonCore::Rule::kStrict);
+    return record;
+  }
+
   // The one in the settings, else this install's own.
   static std::string Key();
   static std::string RijndaelEncrypt(std::string_view text, std::string_view key);
