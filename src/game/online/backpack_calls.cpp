@@ -11,22 +11,20 @@
 namespace game {
 namespace {
 
-void AppendWeapon(int id, const WeaponInfo& info) {
-  WeaponData& weapons = UserData::instance().PlayerWeapon;
+void AppendWeapon(WeaponData& weapons, int id, const WeaponInfo& info) {
   weapons.WeaponIdList.push_back(id);
   weapons.WeaponInfoList.push_back(info);
 }
 
 // `id` is the item's row in the table that `kind` names.
 void Receive(const BackPackData& item, const std::string& kind, int id) {
-  if (kind == backpack_kind::kWeapon) AppendWeapon(id, {.Grade = item.quality});
+  if (kind == backpack_kind::kWeapon) AppendWeapon(UserData::instance().PlayerWeapon, id, {.Grade = item.quality});
   if (kind == backpack_kind::kMaterial) UserData::instance().PlayerWeaponMaterial.Add(id, item.count);
   Log::Info("添加物品成功:物品id={}物品等级={}物品品阶{}物品数量{}", item.typeId, item.level, item.quality, item.count);
 }
 
-bool ReadMaterial(const ReplyValue& item, const std::string& reply) {
+bool ReadMaterial(WeaponMaterialData& materials, const ReplyValue& item, const std::string& reply) {
   const int type = item["typeId"].Int();
-  WeaponMaterialData& materials = UserData::instance().PlayerWeaponMaterial;
   bool found = false;
   for (const Materials& row : MaterialsTable::list) {
     if (TryParseHex(row.UID) != type) continue;
@@ -38,14 +36,13 @@ bool ReadMaterial(const ReplyValue& item, const std::string& reply) {
   return found;
 }
 
-void ReadWeapon(const ReplyValue& item, const std::string& reply) {
+void ReadWeapon(WeaponData& weapons, const ReplyValue& item, const std::string& reply) {
   const int type = item["typeId"].Int();
   for (const Weapon& row : WeaponTable::list) {
     if (TryParseHex(row.WeaponUID) != type) continue;
-    AppendWeapon(row.Id,
+    AppendWeapon(weapons, row.Id,
                  {.Level = item["level"].Int(), .Grade = item["quality"].Int(), .KillEnemyCount = item["exp"].Int()});
-    std::vector<int>& equipped = UserData::instance().PlayerWeapon.UseWeaponList;
-    if (equipped.empty()) equipped.push_back(1);
+    if (weapons.UseWeaponList.empty()) weapons.UseWeaponList.push_back(1);
     Log::Info("BackpackData添加武器==={}", reply);
   }
 }
@@ -59,14 +56,16 @@ void MyServerData::GetBackpackData() {
                         .status_line = "BackpackData===",
                         .success_line = "BackpackData==="};
   call.Send(this, [](const std::string& text) {
-    const std::vector<ReplyValue> items = ReplyValue::Parse(text).Items();
     UserData& profile = UserData::instance();
-    profile.PlayerWeaponMaterial = {};
-    profile.PlayerWeapon.WeaponIdList.clear();
-    profile.PlayerWeapon.WeaponInfoList.clear();
-    for (const ReplyValue& item : items) {
-      if (!ReadMaterial(item, text)) ReadWeapon(item, text);
+    // After an account switch the lobby is still alive, and must never see half a backpack.
+    WeaponMaterialData materials;
+    WeaponData weapons;
+    weapons.UseWeaponList = profile.PlayerWeapon.UseWeaponList;
+    for (const ReplyValue& item : ReplyValue::Parse(text).Items()) {
+      if (!ReadMaterial(materials, item, text)) ReadWeapon(weapons, item, text);
     }
+    profile.PlayerWeaponMaterial = std::move(materials);
+    profile.PlayerWeapon = std::move(weapons);
     // The device remembers the equipped weapon, and this account may not own it.
     profile.RefreshUseWeaponId();
     IsBackPackData = true;

@@ -29,15 +29,16 @@ void ChangeTalent(TalentData& talents, int type, int index, int id, int level) {
 void MyServerData::GetTalentData() {
   const ServerCall call{.path = "/api/User/GetUserGenes", .ready_flag = &IsTalentData, .status_line = "获取基因天赋 ="};
   call.Send(this, [](const std::string& text) {
-    const std::vector<ReplyValue> slots = ReplyValue::Parse(text).Items();
-    TalentData& talents = UserData::instance().PlayerProperty;
-    talents.OpenCount = Count(slots);
+    // After an account switch the lobby is still alive, and must never see half a list.
+    TalentData talents = UserData::instance().PlayerProperty;
     talents.TalentIdList.clear();
     talents.TalentIndexList.clear();
-    for (const ReplyValue& slot : slots) {
+    for (const ReplyValue& slot : ReplyValue::Parse(text).Items()) {
       talents.TalentIdList.push_back(slot["quality"].Int());
       talents.TalentIndexList.push_back(slot["level"].Int());
     }
+    talents.OpenCount = Count(talents.TalentIdList);
+    UserData::instance().PlayerProperty = std::move(talents);
     IsTalentData = true;
     Log::Info("获取基因天赋成功 ={}", text);
   });

@@ -250,6 +250,18 @@ TEST_F(ServerCalls, ABadReplyKeepsWhatWasReadBeforeTheFault) {
   EXPECT_THAT(Profile().PlayerWeaponMaterial.WeaponMaterialIdList, IsEmpty());
 }
 
+TEST_F(ServerCalls, ABadBackpackOrTalentListChangesNothing) {
+  Connect();
+  server().Inject(ReplyFault::Replace("GetBackpack", R"([{"typeId":65539,"level":0,"quality":null,"exp":0}])"));
+  server().Inject(ReplyFault::Replace("GetUserGenes", R"([{"quality":1,"level":1},{"quality":"x","level":2}])"));
+  Client().GetBackpackData();
+  Client().GetTalentData();
+  Run(2);
+  EXPECT_TRUE(Profile().PlayerWeapon.Owns(1));
+  EXPECT_EQ(Profile().PlayerProperty.OpenCount, 0);
+  EXPECT_THAT(Profile().PlayerProperty.TalentIdList, IsEmpty());
+}
+
 TEST_F(ServerCalls, ATokenWithALineBreakIsRefused) {
   Prepare();
   server().Inject(ReplyFault::Replace("Login", "secret\r\nX-Smuggled: 1"));

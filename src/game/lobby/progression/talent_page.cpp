@@ -82,6 +82,9 @@ void ShopPropertyPanel::Init() {
   instance_ = this;
   ShowText(*textTitle, kTitleText);
   TalentLocks::MatchOpenSlots();
+  // A question that is still up was about the last account's slots.
+  m_FreeTipsPanel->SetActive(false);
+  ShopPanel::instance().TipsPanelObj().SetActive(false);
 
   m_ProperAllInfoItemList.clear();
   for (Node* line : node().Child("propertyshow/proinfo").Children()) {
