@@ -5,10 +5,11 @@
 #include "game/framework/msger.h"
 #include "game/framework/time_util.h"
 #include "game/framework/ui/hud_core.h"
-#include "game/framework/ui/hud_database.h"
 #include "game/lobby/progression/init_panel.h"
 #include "game/lobby/progression/widget_helpers.h"
-#include "game/lobby/shop/shop_free_award.h"
+#include "game/lobby/shop/daily_shop_mall_panel.h"
+#include "game/lobby/shop/purchase_weapon_panel.h"
+#include "game/lobby/shop/store_goods.h"
 #include "game/online/purchase.h"
 #include "game/online/server_models.h"
 
@@ -24,40 +25,27 @@ struct WeaponOffer {
   const char* spent_sprite;
 };
 constexpr std::array<WeaponOffer, 3> kWeaponOffers = {{
-    {kFlamethrowerOffer, 1, 3, "btn_hp_gjl2"},
-    {kSrOffer, 20, 5, "btn_hp_smz2"},
-    {kSsrOffer, 21, 4, "btn_hp_bjl2"},
+    {kFlamethrowerOffer, PurchaseWeaponPanel::kGiftPackOffer, 3, "btn_hp_gjl2"},
+    {kSrOffer, PurchaseWeaponPanel::kSrOffer, 5, "btn_hp_smz2"},
+    {kSsrOffer, PurchaseWeaponPanel::kSsrOffer, 4, "btn_hp_bjl2"},
 }};
 enum OfferChild { kOfferIcon = 2, kOfferCaption, kOfferSpentMark };
 
-constexpr int kFreeDailyGift = 22;
-
 struct VideoBox {
   int number;  // Ends the names of its elements.
-  bool (*ready)();
-  const char* stamp_key;
-  int store_position;
+  const VideoGoods* goods;
   std::string_view message;
 };
 constexpr std::array<VideoBox, 2> kVideoBoxes = {{
-    {1, &ShopFreeAward::GetDayWeaponBox1, store_key::kSClassVideoBoxTime, 4, msg::kInitPanelClickAdChest1},
-    {2, &ShopFreeAward::GetDayWeaponBox2, store_key::kAClassVideoBoxTime, 5, msg::kInitPanelClickAdChest2},
+    {1, &VideoGoods::kSClassBox, msg::kInitPanelClickAdChest1},
+    {2, &VideoGoods::kAClassBox, msg::kInitPanelClickAdChest2},
 }};
-
-int64_t SecondsLeft(const VideoBox& box) {
-  const int64_t stamp = TryParseInt64(UserData::GetData(box.stamp_key)).value_or(0);
-  const int64_t now = std::chrono::floor<std::chrono::seconds>(Clock::Wall()).time_since_epoch().count();
-  return stamp + int64_t{At(Store2Table::list, box.store_position).CoolDonwTime} * 60 - now;
-}
 
 }  // namespace
 
 void InitPanel::BindOffers() {
   for (const WeaponOffer& offer : kWeaponOffers) {
-    OnClickWithSound(*At(btnAds, offer.entry), [&offer] {
-      HudDatabase::PurchaseWeaponPanel_StoreCfg = &Store2Table::Get(offer.store_id);
-      HudCore::Show(HudTag::PurchaseWeaponPanel);
-    });
+    OnClickWithSound(*At(btnAds, offer.entry), [&offer] { PurchaseWeaponPanel::Offer(offer.store_id); });
   }
   OnClickWithSound(*At(btnAds, kDailyShopOffer), [] { HudCore::Show(HudTag::DailyShopMallPanel); });
   for (const VideoBox& box : kVideoBoxes) {
@@ -88,16 +76,17 @@ void InitPanel::CheckLeftBtnStatus() {
   if (LocalStore::Has(store_key::kWeaponPackBought) || ServerUserData::HasFlag(kGiftPackBit)) hide(kFlamethrowerOffer);
   if (LocalStore::Has(store_key::kSrOfferBought) || WeaponStorehouse::CheckOwnAllSRWeapon(except)) hide(kSrOffer);
   if (LocalStore::Has(store_key::kSsrOfferBought) || WeaponStorehouse::CheckOwnAllSSRWeapon(except)) hide(kSsrOffer);
-  Get("skg_DailyShopExc").SetActive(LocalStore::GetInt(store_key::DailyGiftDay(kFreeDailyGift)) != Clock::Local().day);
+  Get("skg_DailyShopExc")
+      .SetActive(LocalStore::GetInt(store_key::DailyGiftDay(DailyShopMallPanel::kFreeGift)) != Clock::Local().day);
 }
 
 void InitPanel::RefreshAdChest() {
   for (const VideoBox& box : kVideoBoxes) {
-    const bool ready = box.ready();
+    const bool ready = box.goods->Ready();
     Get(fmt::format("skgExc{}", box.number)).SetActive(ready);
     Get(fmt::format("textClickToGet{}", box.number)).SetActive(ready);
     Get<Text>(fmt::format("textLeftTime{}", box.number))
-        .SetText(TimeUtil::ConvertToMSNoUnit(ready ? 0 : static_cast<float>(SecondsLeft(box))));
+        .SetText(TimeUtil::ConvertToMSNoUnit(ready ? 0 : static_cast<float>(box.goods->SecondsLeft())));
   }
 }
 

@@ -13,6 +13,8 @@ std::string GradeBadge(int weapon_grade) { return fmt::format("Gradeimg_{}", wea
 
 std::string GradeFrame(int weapon_grade) { return fmt::format("img_bg_r{}", weapon_grade - 2); }
 
+std::string GradeLevelPlate(int weapon_grade) { return fmt::format("img_bg_r_{}", weapon_grade - 2); }
+
 void ShowAbility(Text& text, const Weapon& weapon, int index, int lead_key, int trail_key) {
   const RougueLike& card = RougueLikeTable::Get(At(weapon.Ability, index));
   ShowText(text, card.LanguageID2, [&card, lead_key, trail_key](const std::string& description) {
@@ -33,7 +35,7 @@ void WeaponCell::RefreshWeaponInfo(const Weapon& weapon, const WeaponInfo& info)
   m_Grade = info.Grade;
   ShowSprite(*m_WeaponIcon, weapon.WeaponID);
   ShowSprite(*m_Bg, GradeFrame(m_Grade));
-  ShowSprite(*m_LevelBg, fmt::format("img_bg_r_{}", m_Grade - 2));
+  ShowSprite(*m_LevelBg, GradeLevelPlate(m_Grade));
   m_LevelBg->node().SetActive(true);
   m_LevelText->SetText(std::to_string(m_Level));
 }

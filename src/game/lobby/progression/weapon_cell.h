@@ -10,6 +10,7 @@ struct WeaponInfo;
 
 std::string GradeBadge(int weapon_grade);
 std::string GradeFrame(int weapon_grade);
+std::string GradeLevelPlate(int weapon_grade);
 // The description of the ability that level `index` + 1 unlocks, between two other texts, in the player's language.
 void ShowAbility(Text& text, const Weapon& weapon, int index, int lead_key = 0, int trail_key = 0);
 

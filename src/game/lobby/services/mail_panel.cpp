@@ -7,10 +7,11 @@
 #include "game/framework/game_sound.h"
 #include "game/framework/sprite_manager.h"
 #include "game/framework/ui/hud_core.h"
-#include "game/framework/ui/hud_database.h"
 #include "game/framework/ui/res_item.h"
 #include "game/lobby/progression/weapon_data_panel.h"
+#include "game/lobby/progression/widget_helpers.h"
 #include "game/lobby/shop/product_res_helper.h"
+#include "game/lobby/shop/show_product_items_panel.h"
 #include "game/online/mail_list.h"
 #include "game/online/my_server_data.h"
 
@@ -88,7 +89,7 @@ void MailDataPanel::Refresh(const MessageServerMail& mail) {
   Popup::In(*box_, kOpenSeconds);
   title_->SetText(mail.Title);
   m_Describe->SetText(mail.Describe);
-  for (Node* cell : m_ItemContent->Children()) cell->DestroyNow();
+  DestroyChildren(*m_ItemContent);
   for (const TableEquipData& attachment : mail.EquipData) {
     m_Item->Clone(&*m_ItemContent).Get<MailPanelEItem>().Init(attachment);
   }
@@ -112,10 +113,7 @@ void MailDataPanel::OnClaimed(const MessageServerMail& mail) const {
   for (const TableEquipData& attachment : mail.EquipData) {
     if (IsKnown(attachment)) rewards.push_back(Receive(attachment));
   }
-  if (!rewards.empty()) {
-    HudDatabase::ShowProductItemsPanel_ResDatas = std::move(rewards);
-    HudCore::Show(HudTag::ShowProductItemsPanel);
-  }
+  if (!rewards.empty()) ShowProductItemsPanel::Present(std::move(rewards));
 
   std::vector<MessageServerMail> mails = Mailbox();
   const auto claimed = std::ranges::find(mails, mail.Index, &MessageServerMail::Index);

@@ -5,8 +5,9 @@
 #include "game/battle/screens/use_roguelike_panel.h"
 #include "game/data/profile/load_data_control.h"
 #include "game/data/profile/user_data.h"
-#include "game/framework/sprite_manager.h"
 #include "game/framework/time_util.h"
+#include "game/lobby/progression/weapon_cell.h"
+#include "game/lobby/progression/widget_helpers.h"
 #include "game/online/my_server_data.h"
 #include "game/online/pellori_sdk_it.h"
 
@@ -22,8 +23,6 @@ std::string TimeOf(const ServerGetRankModel& run) {
   return TimeUtil::ConvertToMSNoUnit(static_cast<float>(run.duration));
 }
 
-void SetSprite(Image& image, const std::string& name) { image.SetSprite(SpriteManager::LoadSprite(name)); }
-
 // Players choose their own names, so those are never read as markup.
 void ShowName(Text& text, const std::string& nickname) {
   text.SetMarkup(false);
@@ -33,7 +32,7 @@ void ShowName(Text& text, const std::string& nickname) {
 void ShowPlace(Image& medal, Text& label, int index) {
   medal.node().SetActive(index < kMedals);
   label.node().SetActive(index >= kMedals);
-  if (index < kMedals) SetSprite(medal, fmt::format("img_mvp{}", index + 1));
+  if (index < kMedals) ShowSprite(medal, fmt::format("img_mvp{}", index + 1));
   label.SetText(fmt::format("{}th", index + 1));
 }
 
@@ -42,7 +41,9 @@ void ShowCappedPlace(Image& medal, Text& label, int index) {
   if (index >= kNumberedPlaces) label.SetText("99+");
 }
 
-void ShowBackground(Image& row, int index) { SetSprite(row, fmt::format("img_mvp{}bg", std::min(index, kMedals) + 1)); }
+void ShowBackground(Image& row, int index) {
+  ShowSprite(row, fmt::format("img_mvp{}bg", std::min(index, kMedals) + 1));
+}
 
 }  // namespace
 
@@ -79,11 +80,10 @@ void RankDataPanel::ShowWeapon(const std::string& uid) const {
   const Weapon* weapon = WeaponTable::Find(LoadDataControl::GetWeaponId(uid));
   m_WeaponBg->node().SetActive(weapon != nullptr);
   if (!weapon) return;
-  const int frame = weapon->Quality - grade::kR + 1;
-  SetSprite(*m_WeaponIcon, weapon->WeaponID);
-  SetSprite(*m_WeaponBg, fmt::format("img_bg_r{}", frame));
-  SetSprite(*m_WeaponGradeIcon, fmt::format("Gradeimg_{}", weapon->Quality));
-  SetSprite(*m_WeaponLevelBg, fmt::format("img_bg_r_{}", frame));
+  ShowSprite(*m_WeaponIcon, weapon->WeaponID);
+  ShowSprite(*m_WeaponBg, GradeFrame(weapon->Quality));
+  ShowSprite(*m_WeaponGradeIcon, GradeBadge(weapon->Quality));
+  ShowSprite(*m_WeaponLevelBg, GradeLevelPlate(weapon->Quality));
   m_Level->SetText("0");  // The ranking does not record the weapon's level.
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/tables/weapon_tables.h"
 #include "game/framework/game_sound.h"
 #include "game/lobby/progression/weapon_data_panel.h"
+#include "game/lobby/progression/widget_helpers.h"
 #include "game/lobby/shop/box_opener.h"
 #include "game/lobby/shop/shop_all_ad_panel.h"
 #include "game/online/report_names.h"
@@ -44,7 +45,7 @@ void BoxSection::InitContents(const HudDictionary& card, const SupplyBox& box, i
   if (highlighted) {
     for (std::string& mark : marks) mark.insert(0, " ");
   }
-  BindComposed(card.Get<Text>("contents"), text, [marks](const std::string& line) { return FillMarks(line, marks); });
+  ShowText(card.Get<Text>("contents"), text, [marks](const std::string& line) { return FillMarks(line, marks); });
   SetClick(card.Get<Button>("preview"), this, [this, &box] { m_ShopAllAdPanel->OnClickShowPanel(box.Contents()); });
 }
 
@@ -63,7 +64,7 @@ void BoxSection::InitPaidCard(Node& card, const SupplyBox& box, bool highlighted
 
 void BoxSection::RefreshDescribe(Text& line, const SupplyBox& box) {
   const int draws_left = box.Contents().SSRtimes - UserData::GetNumber(box.counter_key);
-  BindComposed(line, kGuaranteeText, [draws_left](const std::string& pattern) {
+  ShowText(line, kGuaranteeText, [draws_left](const std::string& pattern) {
     return FillMarks(pattern, {" " + Golden(std::to_string(draws_left))}, " " + Golden("SSR"));
   });
 }

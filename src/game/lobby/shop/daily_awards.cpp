@@ -1,6 +1,7 @@
 #include "game/lobby/shop/daily_awards.h"
 
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/widgets.h"
 #include "game/data/profile/load_data_control.h"
@@ -11,6 +12,7 @@
 #include "game/data/tables/weapon_tables.h"
 #include "game/framework/game_sound.h"
 #include "game/framework/localize.h"
+#include "game/lobby/progression/weapon_cell.h"
 #include "game/lobby/progression/weapon_data_panel.h"
 #include "game/lobby/progression/widget_helpers.h"
 #include "game/lobby/shop/draw_results.h"
@@ -90,8 +92,8 @@ void DailyAwardSlot::RefreshAwardIcon() const {
     return;
   }
   const int quality = type == kWeaponAward ? m_Weapon->Quality : Material().Quality;
-  ShowSprite(*m_BgImage, fmt::format("img_bg_r{}", quality - 2));
-  ShowSprite(*m_GradeImage, fmt::format("Gradeimg_{}", quality));
+  ShowSprite(*m_BgImage, GradeFrame(quality));
+  ShowSprite(*m_GradeImage, GradeBadge(quality));
   ShowSprite(*m_IconImage, type == kWeaponAward ? m_Weapon->WeaponID : Material().ItemID);
 }
 
@@ -154,7 +156,7 @@ void ShopItem7Award3::Describe(Fields& fields) {
 bool ShopItem7Award3::Claimable() const { return UserData::DayAdCount() >= Award().SpendNum; }
 
 void ShopItem7Award3::ShowTerms() const {
-  m_Describe->SetText(FillMarks(LocalizeCore::Get(kVideosNeededText), {}, std::to_string(Award().SpendNum)));
+  m_Describe->SetText(ReplaceAll(LocalizeCore::Get(kVideosNeededText), "$", std::to_string(Award().SpendNum)));
   m_BtnText->SetText(fmt::format("{} / {}", UserData::DayAdCount(), Award().SpendNum));
 }
 

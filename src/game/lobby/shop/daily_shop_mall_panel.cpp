@@ -21,9 +21,6 @@
 namespace game {
 namespace {
 
-// Ids of Store2 rows; the three paid gifts lie between these.
-constexpr int kFreeGift = 22;
-constexpr int kBundle = 26;
 constexpr std::array<const char*, 5> kReasons = {GetResMethod::dailyPack0, GetResMethod::dailyPack1,
                                                  GetResMethod::dailyPack2, GetResMethod::dailyPack3,
                                                  GetResMethod::bigDailyPack};
@@ -48,11 +45,12 @@ Button& DailyShopItem::BuyButton() const { return elements_.Get<Button>("btn_Buy
 
 void DailyShopItem::Show(bool taken) const {
   cells_.ShowRewardItems(ProductResHelper::GetRewardItems(*storeCfg));
-  elements_.Get("skg_Exc").SetActive(!taken && storeCfg->Id == kFreeGift);
+  elements_.Get("skg_Exc").SetActive(!taken && storeCfg->Id == DailyShopMallPanel::kFreeGift);
   elements_.Get<Text>("text_Limitation").SetText(LocalizeCore::Get(kLimitText) + (taken ? "1/1" : "0/1"));
   BuyButton().SetInteractable(!taken);
   BuyButton().node().Child(0).Get<Text>().SetText(PriceOf(*storeCfg, taken));
-  elements_.Get<Text>("text_ShopItemTitle").SetText(LocalizeCore::Get(kFirstTitleText + storeCfg->Id - kFreeGift));
+  elements_.Get<Text>("text_ShopItemTitle")
+      .SetText(LocalizeCore::Get(kFirstTitleText + storeCfg->Id - DailyShopMallPanel::kFreeGift));
 }
 
 void DailyShopMallPanel::BindElement() {

@@ -27,6 +27,10 @@ class DailyShopItem {
 
 class DailyShopMallPanel : public HudBase {
  public:
+  // Ids of Store2 rows; the three paid gifts lie between these.
+  static constexpr int kFreeGift = 22;
+  static constexpr int kBundle = 26;
+
   void BindElement() override;
   void InitListener() override;
   void Show() override;

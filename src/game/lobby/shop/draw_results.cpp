@@ -12,6 +12,7 @@
 #include "game/framework/game_sound.h"
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/hud_tag.h"
+#include "game/lobby/progression/weapon_cell.h"
 #include "game/lobby/progression/weapon_data_panel.h"
 #include "game/lobby/progression/widget_helpers.h"
 #include "game/online/my_server_data.h"
@@ -49,8 +50,8 @@ void ShopGetPanelItem::ShowWeapon(const Weapon& weapon) {
   uid = weapon.WeaponUID;
   isWeapon = true;
   ShowSprite(*m_Icon, weapon.WeaponID);
-  ShowSprite(*m_Bg, fmt::format("img_bg_r{}", weapon.Quality - 2));
-  ShowSprite(*m_QLevel, fmt::format("Gradeimg_{}", weapon.Quality));
+  ShowSprite(*m_Bg, GradeFrame(weapon.Quality));
+  ShowSprite(*m_QLevel, GradeBadge(weapon.Quality));
   m_QLevel->node().SetActive(true);
 }
 

@@ -27,8 +27,7 @@ constexpr int kVideoPriceText = 988;
 constexpr float kBadgeRefreshSeconds = 5;
 
 void ShowMoneyPrice(Text& line, const Store2& row, bool owned) {
-  BindComposed(line, shop_text::kOwned,
-               [&row, owned](const std::string& text) { return owned ? text : MoneyText(row); });
+  ShowText(line, shop_text::kOwned, [&row, owned](const std::string& text) { return owned ? text : MoneyText(row); });
 }
 
 void OnClickBox1() {
@@ -151,7 +150,7 @@ const Store2& ShopGoldItem::Row() const { return StoreRow(store_row::kFirstGoldP
 
 void ShopGoldItem::Init() const {
   if (m_Id == 0) {
-    LanguageText(*m_NeedMoney, kVideoPriceText).Refresh();
+    ShowText(*m_NeedMoney, kVideoPriceText);
   } else {
     m_NeedMoney->SetText(std::to_string(Row().SpendNum));
   }

@@ -4,7 +4,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
-#include "engine/ui/widgets.h"
 #include "game/data/profile/setting_core.h"
 #include "game/data/profile/user_data.h"
 #include "game/data/tables/shop_tables.h"
@@ -69,11 +68,6 @@ void VideoGoods::Offer(Owner owner, Action reward) const {
                               UserData::SetData(key, std::to_string(UnixNow()));
                               reward();
                             }});
-}
-
-void BindComposed(Text& text, int key, std::function<std::string(const std::string&)> compose) {
-  const auto write = [&text, key, compose = std::move(compose)] { text.SetText(compose(LocalizeCore::Get(key))); };
-  LanguageText(text, key, {&text, write}).Refresh();
 }
 
 std::string FillMarks(std::string_view pattern, const std::vector<std::string>& values, std::string_view rest) {

@@ -1,7 +1,6 @@
 // The store's rows by their positions, and what all of its pages share: prices, cool-downs and composed texts.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,8 +60,6 @@ struct VideoGoods {
   static const VideoGoods kGold;
 };
 
-// Keeps the text at what `compose` makes of a Language row, through changes of language.
-void BindComposed(Text& text, int key, std::function<std::string(const std::string&)> compose);
 // Replaces the "$" marks in order. Those beyond the values become `rest`.
 std::string FillMarks(std::string_view pattern, const std::vector<std::string>& values, std::string_view rest = "");
 

@@ -42,7 +42,9 @@ void VitalityManager::InitVitality() {
 int VitalityManager::CurVit() { return ServerUserData::Hp; }
 
 void VitalityManager::SetCurVit(int energy) {
-  if (energy != CurVit()) MyServerData::instance().SetServerUserHp(energy - CurVit());
+  if (energy == CurVit()) return;
+  // The client announces the new amount only to a call that has a callback, and no timer may be running to show it.
+  MyServerData::instance().SetServerUserHp(energy - CurVit(), {Owner::Forever(), [] {}});
 }
 
 void VitalityManager::AddVitality(int addValue) {

@@ -313,6 +313,13 @@ TEST_F(Shop, EnergyComesBackWhileAwayAndCarriesThePartOfAPeriodOver) {
   EXPECT_EQ(ServerState().energy, 44);
 }
 
+TEST_F(Shop, TheBarShowsEnergyGainedWhileNoTimerRuns) {
+  Enter();
+  VitalityManager::AddVitality(30);
+  Run(1);
+  EXPECT_THAT(TextOf("TopUIPanel/txtVit"), HasSubstr("130/"));
+}
+
 TEST_F(Shop, AClockSetBackTakesNoEnergy) {
   EarlierRun([&] { Enter(0, 0, 40); });
   SkipTime(-2h);
