@@ -19,7 +19,7 @@ MessageServerMail ReadMail(int id, const ReplyValue& content) {
 }
 
 void SetMailList(std::vector<MessageServerMail> mails) {
-  std::ranges::stable_partition(mails, [](const MessageServerMail& mail) { return !mail.IsRead; });
+  std::stable_partition(mails.begin(), mails.end(), [](const MessageServerMail& mail) { return !mail.IsRead; });
   LoadDataControl::m_MailCount = Count(mails);
   UserData::instance().m_MessageServerMailList = std::move(mails);
 }
