@@ -95,6 +95,7 @@ TEST_F(Saves, TheProfileIsWrittenAtFirstStartAndItsDevicePartsSurviveARestart) {
 TEST_F(Saves, AnUnreadableRecordIsSetAsideAndTheStartGoesOn) {
   const std::map<std::string, std::string> damaged = {{"userdata", R"({"AgreePrivacy":true,"ShowedGuide":7})"},
                                                       {"settingdata", R"({"sound":0.9,"music":"loud"})"},
+                                                      {"m_GameLevelTpye", "null"},
                                                       {"LocalDataInfo", R"({"localDataInfos":[{"isSa)"}};
   for (const auto& [key, text] : damaged) {
     LocalStore::SetText(key, text);

@@ -36,8 +36,8 @@ struct Userdata {
   std::vector<bool> ShowedGuide = std::vector<bool>(3, false);
   int GameDiffiLevel = 0;
 
-  JSON_FIELDS(Gold, Diamond, PlayerProperty, PlayerWeapon, PlayerTask, PlayerMaterial, TaskDic, SignInData, AgreePrivacy,
-              BestResultData, ShowedGuide, GameDiffiLevel)
+  JSON_FIELDS(Gold, Diamond, PlayerProperty, PlayerWeapon, PlayerTask, PlayerMaterial, TaskDic, SignInData,
+              AgreePrivacy, BestResultData, ShowedGuide, GameDiffiLevel)
 };
 
 int Today() { return Clock::Local().day; }
@@ -55,7 +55,11 @@ std::string UserData::GetData(std::string_view key) {
 
 void UserData::SetData(std::string_view key, std::string_view value) { LocalStore::SetText(key, value); }
 
-int UserData::GetNumber(std::string_view key) { return ParseInt(GetData(key)); }
+int UserData::GetNumber(std::string_view key) {
+  if (const auto number = TryParseInt(GetData(key))) return *number;
+  SetStoredRecordAside(key, "it is no number");
+  return 0;
+}
 
 void UserData::SetNumber(std::string_view key, int value) { SetData(key, std::to_string(value)); }
 
