@@ -63,7 +63,7 @@ void BoxSection::InitPaidCard(Node& card, const SupplyBox& box, bool highlighted
 }
 
 void BoxSection::RefreshDescribe(Text& line, const SupplyBox& box) {
-  const int draws_left = box.Contents().SSRtimes - UserData::GetNumber(box.counter_key);
+  const int draws_left = box.Contents().SSRtimes - box.Drawn();
   ShowText(line, kGuaranteeText, [draws_left](const std::string& pattern) {
     return FillMarks(pattern, {" " + Golden(std::to_string(draws_left))}, " " + Golden("SSR"));
   });

@@ -48,6 +48,12 @@ const SupplyBox SupplyBox::kAClass = {6, 1, Currency::kDiamond, store_key::kACla
 const SupplyBox SupplyBox::kSClass = {8, 2, Currency::kGold, store_key::kSClassBoxCount,
                                       GetResMethod::coinS_ClassSuply};
 
+int SupplyBox::Drawn() const {
+  // Sums with a damaged count must not overflow.
+  constexpr int kLimit = 1000000;
+  return std::clamp(UserData::GetNumber(counter_key), -kLimit, kLimit);
+}
+
 const OpenBox& SupplyBox::Contents() const { return At(OpenBoxTable::list, contents); }
 
 void ShopAdItem::Describe(Fields& fields) {
@@ -90,7 +96,7 @@ void ShopAdItem::OpenSingle(const SupplyBox& box, const Callback<>& counted) {
   const Store2& row = StoreRow(box.position);
   if (!TakeClick(box.reason) || !Pay(box, row)) return;
   Gain(Currency::kGold, BoxOf(row).GiftGold, box.reason);
-  int counter = UserData::GetNumber(box.counter_key) + 1;
+  int counter = box.Drawn() + 1;
   const std::string uid = Roll(BoxOf(row), counter);
   UserData::SetNumber(box.counter_key, counter);
   RevealOne(uid, counted);
@@ -100,7 +106,7 @@ void ShopAdItem::OpenTen(const SupplyBox& box, const Callback<>& counted) {
   const Store2& row = StoreRow(box.position + 1);
   if (!TakeClick(box.reason) || !Pay(box, row)) return;
   // The draws count only once the server has accepted them.
-  int counter = UserData::GetNumber(box.counter_key);
+  int counter = box.Drawn();
   std::vector<std::string> drawn(kTen);
   std::ranges::generate(drawn, [&] { return Roll(BoxOf(row), counter); });
   const Callback<> accepted(this, [&box, counter, counted] {

@@ -24,6 +24,7 @@ struct SupplyBox {
   const char* reason;
 
   const OpenBox& Contents() const;
+  int Drawn() const;
 
   static const SupplyBox kFireIce;
   static const SupplyBox kAClass;

@@ -191,6 +191,13 @@ TEST_F(Shop, AFullCounterPaysTheFirstMissingSsrAndAClickDuringTheShowIsIgnored) 
   EXPECT_THAT(TextOf("ShopPanel/fireIce/guarantee"), HasSubstr(">15<"));
 }
 
+TEST_F(Shop, ADamagedDrawCounterDoesNotOverflow) {
+  Prepare();
+  LocalStore::SetText(store_key::kFireIceBoxCount, "-2147483648");
+  Enter();
+  EXPECT_THAT(TextOf("ShopPanel/fireIce/guarantee"), HasSubstr(">1000020<"));
+}
+
 TEST_F(Shop, ARefusedTenDrawAndAVideoBoxLeaveTheCountersAlone) {
   Enter();
   UserData::SetNumber(store_key::kSClassBoxCount, 70);
