@@ -152,6 +152,8 @@ void RegisterComponents() {
   // Shop.
   ComponentTypes::Register<ShopItem3>("ShopItem3");
   ComponentTypes::Register<ShopItem4>("ShopItem4");
+  ComponentTypes::Register<ShopItem7>("ShopItem7");
+  ComponentTypes::Register<ShopItemAdContent>("ShopItemAdContent");
   ComponentTypes::Register<ShopItem7Award1>("ShopItem7Award1");
   ComponentTypes::Register<ShopItem7Award2>("ShopItem7Award2");
   ComponentTypes::Register<ShopItem7Award3>("ShopItem7Award3");

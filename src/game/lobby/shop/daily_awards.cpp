@@ -25,10 +25,15 @@ namespace {
 enum AwardType { kGoldAward = 1, kMaterialAward, kWeaponAward };
 
 constexpr int kFreeText = 969;
+constexpr int kTitleText = 970;
 constexpr int kVideosNeededText = 974;
 constexpr int kClaimedText = 978;
 
 }  // namespace
+
+void ShopItem7::Describe(Fields& fields) { fields("m_Title", m_Title); }
+
+void ShopItem7::Init() const { ShowText(*m_Title, kTitleText); }
 
 void DailyAwardSlot::Describe(Fields& fields) {
   fields("slot", slot_);

@@ -12,6 +12,16 @@ struct EverydayStore;
 struct Materials;
 struct Weapon;
 
+// The section that holds the slots.
+class ShopItem7 : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Init() const;
+
+ private:
+  Ref<Text> m_Title;
+};
+
 // What all slots do. They differ in what a claim takes.
 class DailyAwardSlot : public Component {
  public:

@@ -11,6 +11,7 @@
 #include "game/lobby/progression/box_preview.h"
 #include "game/lobby/progression/widget_helpers.h"
 #include "game/lobby/shop/box_items.h"
+#include "game/lobby/shop/daily_awards.h"
 #include "game/lobby/shop/draw_results.h"
 #include "game/lobby/shop/pack_items.h"
 #include "game/lobby/shop/shop_free_award.h"
@@ -63,6 +64,7 @@ void ShopAllAdPanel::Describe(Fields& fields) {
   fields("m_ShopItem2", m_ShopItem2);
   fields("m_ShopItem3", m_ShopItem3);
   fields("m_ShopItem4", m_ShopItem4);
+  fields("m_ShopItem7", m_ShopItem7);
   fields("m_DiaItem", m_DiaItem);
   fields("m_DiaContent", m_DiaContent);
   fields("m_GoldItem", m_GoldItem);
@@ -89,6 +91,7 @@ void ShopAllAdPanel::Init() {
   m_ShopItem2->Init();
   m_ShopItem3->Init();
   m_ShopItem4->Init();
+  m_ShopItem7->Init();
   m_ShopWeaponShowPanel->Init();
   RebuildLayout(scroll_->Content().node());
 }

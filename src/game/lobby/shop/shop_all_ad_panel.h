@@ -14,8 +14,16 @@ class ShopItem1;
 class ShopItem2;
 class ShopItem3;
 class ShopItem4;
+class ShopItem7;
 class ShopWeaponShowPanel;
 struct OpenBox;
+
+// A list of products with no behaviour.
+class ShopItemAdContent : public Component {
+ public:
+  void Init() {}
+  void Show() {}
+};
 
 class ShopAllAdPanel : public Component {
  public:
@@ -52,6 +60,7 @@ class ShopAllAdPanel : public Component {
   Ref<ShopItem2> m_ShopItem2;
   Ref<ShopItem3> m_ShopItem3;
   Ref<ShopItem4> m_ShopItem4;
+  Ref<ShopItem7> m_ShopItem7;
   Ref<ShopDiaItem> m_DiaItem;
   Ref<Node> m_DiaContent;
   Ref<ShopGoldItem> m_GoldItem;

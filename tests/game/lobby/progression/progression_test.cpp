@@ -1,11 +1,17 @@
 #include "engine/ui/ui_probe.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/player/player_data.h"
+#include "game/battle/roguelike/level_state.h"
 #include "game/data/profile/user_data.h"
+#include "game/data/tables/level_tables.h"
 #include "game/data/tables/talent_tables.h"
 #include "game/data/tables/weapon_tables.h"
+#include "game/framework/config.h"
 #include "game/framework/messages.h"
 #include "game/framework/msger.h"
 #include "game/lobby/progression/talent_rules.h"
 #include "game/lobby/progression/weapon_manager.h"
+#include "playtest/bot.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -31,6 +37,37 @@ class Lobby : public GameTest {
     Run(1);
   }
 };
+
+TEST_F(Lobby, ANewPlayerWinsTheFirstLevelAndFindsTheSecondOpenAfterARestart) {
+  EarlierRun([this] {
+    first_time = true;
+    StartLevel(1);
+    Config::isGod = true;
+    Bot bot(*this, 1);
+    const float start = Clock::Now();
+    while (!LevelSmoething::IsGameEnd && Clock::Now() - start < 600) bot.Play();
+    Await("the settlement", [] { return Shown("DeadPanel/btnConfirm"); });
+    bot.ReturnToLobby();
+    EXPECT_GT(ServerState().gold, 1000);
+    EXPECT_EQ(UserData::Gold(), ServerState().gold);
+    EXPECT_EQ(TextOf("TopUIPanel/txtVit"), fmt::format("{}/60", ServerState().energy));
+  });
+  EnterLobby();
+  Tap("InitPanel/btnStart");
+  Tap("InitPanel/levelRows/1/go");
+  Await("the second level", [] { return Shown("MainPanel"); });
+  EXPECT_EQ(UserData::instance().CurrentLevel().Id, 2);
+}
+
+TEST_F(Lobby, ABoxShowsItsContents) {
+  Enter(0, "tabShop");
+  Tap("ShopPanel/fireIce/preview");
+  std::vector<std::string> texts;
+  for (const Text* text : Get("ShopPanel/boxPreview").FindAllBelow<Text>()) {
+    if (text->Running()) texts.push_back(text->GetText());
+  }
+  for (const char* chance : {"55%", "35%", "10%"}) EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(chance)));
+}
 
 class Talents : public Lobby {
  protected:
@@ -59,6 +96,7 @@ TEST_F(Talents, SlotsAreOpenedRaisedAndEvolvedOnceForEachConfirmationAndKept) {
     }
     Buy(0, "evolve");
     Buy(1, "raise");
+    Tap(Slot(2, "propertystate/Image"));
     EXPECT_EQ(UserData::Gold(), ServerState().gold);
     EXPECT_EQ(UserData::Diamond(), ServerState().diamond);
   });
@@ -66,6 +104,15 @@ TEST_F(Talents, SlotsAreOpenedRaisedAndEvolvedOnceForEachConfirmationAndKept) {
   ASSERT_EQ(Held().OpenCount, talent::kSlots);
   EXPECT_EQ(Held().TalentIdList[0], Talent1Table::list[0].StarID + 1);
   EXPECT_THAT(Held().TalentIndexList, testing::ElementsAre(0, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_TRUE(TalentLocks::Locked(2));
+}
+
+TEST_F(Talents, TheNextBattleUsesThem) {
+  Enter(5000, "tabTalent");
+  Buy(0, "buytextbg");
+  Buy(1, "buytextbg");
+  StartLevel(1);
+  EXPECT_GT(PlayerData::CurrentHp, 100);
 }
 
 TEST_F(Talents, TooLittleGoldOffersAVideoAndAFailedCallChangesNothing) {
