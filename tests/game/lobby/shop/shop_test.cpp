@@ -96,6 +96,7 @@ const Sale kSales[] = {
     {"FirstDiamonds", {kStore, "ShopPanel/diamondPacks/0/buy"}, 0, 240, 0, 0, true},
     {"MostDiamonds", {kStore, "ShopPanel/diamondPacks/5/buy"}, 0, 16400, 0, 0, true},
     {"VideoGold", {kStore, "ShopPanel/goldPacks/0/buy"}, 2000, 0, 0, 0, true},
+    {"SackOfGold", {kStore, "ShopPanel/goldPacks/1/buy"}, 5000, -100},
     {"Gold", {kStore, "ShopPanel/goldPacks/2/buy"}, 24000, -400},
     {"FireIce", {kStore, "ShopPanel/fireIce/single"}, 500, -300, 1},
     {"FireIceTen", {kStore, "ShopPanel/fireIce/ten"}, 5000, -2700, 11},
@@ -108,6 +109,7 @@ const Sale kSales[] = {
     {"Energy", {kEnergy, "PurchaseVitalityPanel/btnPurchaseByDia"}, 0, -50, 0, 30},
     {"VideoEnergy", {kEnergy, "PurchaseVitalityPanel/btnPurchaseByAd"}, 0, 0, 0, 15, true},
     {"FreeGift", {kGifts, "DailyShopMallPanel/gift0/btn_Buy"}, 500, 10, 0, 5},
+    {"ScoutGift", {kGifts, "DailyShopMallPanel/gift1/btn_Buy"}, 2000, 120, 1, 0, true},
     {"PaidGift", {kGifts, "DailyShopMallPanel/gift2/btn_Buy"}, 0, 240, 1, 20, true},
     {"Bundle", {kGifts, "DailyShopMallPanel/btn_BuyAll"}, 11500, 970, 3, 0, true},
     {"PackOffer", {"InitPanel/offerPack/0", "PurchaseWeaponPanel/btn_Purchase"}, 0, 600, 1, 0, true},
@@ -145,6 +147,36 @@ TEST_P(EverySale, IsPaidOnceAndArrivesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, EverySale, testing::ValuesIn(kSales), [](const auto& sale) { return sale.param.name; });
+
+TEST_F(Shop, EachDiamondPackPaysItsBonusOnlyTheFirstTime) {
+  Enter();
+  OpenStore();
+  for (int pack = 0; pack < 6; ++pack) {
+    const Store2& row = StoreRow(store_row::kFirstDiamondPack + pack);
+    for (const int paid : {row.GetNum[0] + row.GiftNum, row.GiftNum}) {
+      const int before = UserData::Diamond();
+      Tap(fmt::format("ShopPanel/diamondPacks/{}/buy", pack));
+      Tap("SandboxPaySheet/pay");
+      EXPECT_EQ(TextOf("ShopPanel/resultCount"), std::to_string(paid));
+      Tap("ShopPanel/collectOne");
+      EXPECT_EQ(UserData::Diamond(), before + paid);
+    }
+  }
+  ExpectAgreement();
+}
+
+TEST_F(Shop, TheDailyWeaponBecomesItsMaterialOnceEveryWeaponIsOwned) {
+  constexpr int kWeaponAward = 13;
+  Boot();
+  OwnEveryWeapon();
+  UserData::SetNumber(store_key::DailyAwardPick(5), kWeaponAward);
+  Enter();
+  MyServerData::instance().GetUserData();
+  OpenStore();
+  for (const char* claim : {"ShopPanel/award5/claim", "ShopPanel/collectOne"}) Tap(claim);
+  EXPECT_EQ(ServerState().gold, kGold - EverydayStoreTable::Get(kWeaponAward).SpendNum);
+  EXPECT_EQ(UserData::instance().PlayerWeaponMaterial.CountOf(3), 1);
+}
 
 TEST_F(Shop, AnEqualBalanceBuysAndALowerOneIsSentToThePacks) {
   Enter(0, 170);
@@ -272,6 +304,11 @@ TEST_F(Shop, APayoutDeliversOnlyTheGiftThatWasPaidFor) {
   Tap(kGifts);
   EXPECT_THAT(TextOf("DailyShopMallPanel/gift1/text_Limitation"), HasSubstr("0/1"));
   EXPECT_THAT(TextOf("DailyShopMallPanel/gift3/text_Limitation"), HasSubstr("1/1"));
+
+  Store2& free_gift = Store2Table::list.at(21);
+  free_gift.GetItemID = "10001,0,20001";
+  Tap("DailyShopMallPanel/gift0/btn_Buy");
+  EXPECT_FALSE(Shown("ShowProductItemsPanel/content/2")) << "A placeholder is no reward.";
 
   ShowProductItemsPanel::Present(std::vector<OutcomeItemData>(30, {OutcomeItemType::Gold, 1}));
   EXPECT_TRUE(Shown("ShowProductItemsPanel/content1/4"));
