@@ -12,7 +12,8 @@ using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
 TEST(Settings, TheDocumentedFileHoldsTheDefaults) {
-  EXPECT_EQ(JsonCore::ToJson(Settings::Load(Path(QUELVANE_SOURCE_DIR) / "config/settings.json")), JsonCore::ToJson(Settings()));
+  EXPECT_EQ(JsonCore::ToJson(Settings::Load(Path(QUELVANE_SOURCE_DIR) / "config/settings.json")),
+            JsonCore::ToJson(Settings()));
 }
 
 TEST(Settings, OnlyAddressesLeftEmptyGoToTheSandbox) {

@@ -9,7 +9,9 @@ namespace {
 
 using engine::Json;
 
-TEST(Content, TheStarterContentPassesItsCheck) { CheckPackage(engine::Path(QUELVANE_SOURCE_DIR) / "content", engine::PackageFolder()); }
+TEST(Content, TheStarterContentPassesItsCheck) {
+  CheckPackage(engine::Path(QUELVANE_SOURCE_DIR) / "content", engine::PackageFolder());
+}
 
 TEST(Content, StylesMergeFillAndRepeat) {
   Styles styles;

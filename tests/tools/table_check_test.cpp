@@ -62,7 +62,8 @@ TEST(TableCheck, NamesTheFileRowAndFieldOfOneWrongCell) {
 }
 
 TEST(TableCheck, ReportsMissingBrokenAndStrayFilesWithoutStopping) {
-  const auto problems = Problems({{"tables/Weapon.json", "[{}, 7]"}, {"tables/Ads.json", "[{"}, {"tables/Wepon.json", "[]"}});
+  const auto problems =
+      Problems({{"tables/Weapon.json", "[{}, 7]"}, {"tables/Ads.json", "[{"}, {"tables/Wepon.json", "[]"}});
   for (const char* expected : {"tables/Ads.json: must be a JSON array", "tables/Wepon.json: belongs to no table",
                                "tables/Enemy.json: is missing", "needs 23 rows", "tables/Sound.json: needs 200 rows"}) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));

@@ -1,5 +1,6 @@
 #include "content/package.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/asset_store.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/routine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/clock.h"

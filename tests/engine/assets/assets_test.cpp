@@ -24,8 +24,8 @@ TEST(Assets, AnAssetStaysUntilEachLoadIsReleased) {
 
 TEST(Catalogue, NoFileNameCanLeaveTheCacheFolder) {
   const auto listing = [](std::string_view file) {
-    return fmt::format(R"({{"assets": [{{"kind": "texts", "key": "a", "file": "{}", "size": 1, "sha256": "", "group": ""}}]}})",
-                       file);
+    return fmt::format(
+        R"({{"assets": [{{"kind": "texts", "key": "a", "file": "{}", "size": 1, "sha256": "", "group": ""}}]}})", file);
   };
   EXPECT_EQ(Require(Catalogue::Parse(listing("a-1.json")).Find("texts", "a"), "the entry").file, "a-1.json");
   for (const char* file : {"../a", "/etc/a", "a/b", "..", "", "a\\\\b", "a\\u0000", "a?b"}) {

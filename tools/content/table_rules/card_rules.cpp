@@ -91,7 +91,8 @@ void CheckCard(const RougueLike& card, const RowCheck& row) {
 }
 
 bool CanOpenWith(const RougueLike& card, int weapon) {
-  return Has(card.WeaponTaype, weapon) && card.Weights >= 1 && !card.Preconditions.empty() && card.Preconditions[0] == 0;
+  return Has(card.WeaponTaype, weapon) && card.Weights >= 1 && !card.Preconditions.empty() &&
+         card.Preconditions[0] == 0;
 }
 
 // The items of a list cell, up to its "None".
@@ -115,8 +116,10 @@ void CheckNumbers(const RowCheck& row, std::string_view field, const std::string
   const std::vector<std::string> items = Items(cell);
   row.Expect(field, Count(items) >= count, fmt::format("needs {} entries", count));
   for (const std::string& item : items) {
-    const int numbers = CountIf(Split(item, "|"), [](const std::string& part) { return TryParseDouble(part).has_value(); });
-    row.Expect(field, numbers == parts, parts == 1 ? "must list numbers, or be \"None\"" : "must list x|y|z, or be \"None\"");
+    const int numbers =
+        CountIf(Split(item, "|"), [](const std::string& part) { return TryParseDouble(part).has_value(); });
+    row.Expect(field, numbers == parts,
+               parts == 1 ? "must list numbers, or be \"None\"" : "must list x|y|z, or be \"None\"");
   }
 }
 
@@ -145,7 +148,8 @@ void CheckEffect(const EffectCfg& skill, const RowCheck& row) {
 }
 
 void CheckBuff(const EffectBuffCfg& buff, const RowCheck& row) {
-  CheckNumbers(row, "ModifierValue", buff.ModifierValue, Count(Integers(row, "PropertyModifier", buff.PropertyModifier)));
+  CheckNumbers(row, "ModifierValue", buff.ModifierValue,
+               Count(Integers(row, "PropertyModifier", buff.PropertyModifier)));
   row.Within("EffectBuffFx", buff.EffectBuffFx, -1, kLastVisual);
   CheckNumbers(row, "EffectBuffFxOffset", buff.EffectBuffFxOffset, 0, 3);
   if (buff.chainBuff != -1) row.Names<EffectBuffCfgTable>("chainBuff", buff.chainBuff);
@@ -167,7 +171,8 @@ void CheckCards(TableCheck& check) {
   check.Expect<RougueLikeTable>(unused.empty(), fmt::format("no row's Taype has {}", fmt::join(unused, ", ")));
 
   for (const Weapon& weapon : WeaponTable::list) {
-    const int cards = CountIf(RougueLikeTable::list, [&](const RougueLike& card) { return CanOpenWith(card, weapon.Id); });
+    const int cards =
+        CountIf(RougueLikeTable::list, [&](const RougueLike& card) { return CanOpenWith(card, weapon.Id); });
     check.Expect<RougueLikeTable>(cards >= kFewestOpeningCards,
                                   fmt::format("weapon {} needs five cards with no precondition", weapon.Id));
   }

@@ -39,12 +39,24 @@ void CheckBoss(const BOSSAI& boss, const RowCheck& row) {
   row.Expect("weaponID5", boss.weaponID5 == 7 || (boss.weaponID5 == 1 && boss.weaponID4 == 7),
              "must be 7, or 1 when weaponID4 is 7");
   row.Is("weaponID6", boss.weaponID6, 6);
-  const std::map<std::string_view, double> positive = {
-      {"Hp1", boss.Hp1},       {"Hp2", boss.Hp2},       {"Hp3", boss.Hp3},       {"Hp4", boss.Hp4},
-      {"hp5", boss.hp5},       {"speed1", boss.speed1}, {"speed2", boss.speed2}, {"speed3", boss.speed3},
-      {"speed4", boss.speed4}, {"speed5", boss.speed5}, {"speed6", boss.speed6}, {"ammSpeed1", boss.ammSpeed1},
-      {"ammSpeed2", boss.ammSpeed2}, {"ammSpeed4", boss.ammSpeed4}, {"ammSpeed5", boss.ammSpeed5},
-      {"firespeed", boss.firespeed}, {"Langelspeed", boss.Langelspeed}, {"Rangelspeed", boss.Rangelspeed}};
+  const std::map<std::string_view, double> positive = {{"Hp1", boss.Hp1},
+                                                       {"Hp2", boss.Hp2},
+                                                       {"Hp3", boss.Hp3},
+                                                       {"Hp4", boss.Hp4},
+                                                       {"hp5", boss.hp5},
+                                                       {"speed1", boss.speed1},
+                                                       {"speed2", boss.speed2},
+                                                       {"speed3", boss.speed3},
+                                                       {"speed4", boss.speed4},
+                                                       {"speed5", boss.speed5},
+                                                       {"speed6", boss.speed6},
+                                                       {"ammSpeed1", boss.ammSpeed1},
+                                                       {"ammSpeed2", boss.ammSpeed2},
+                                                       {"ammSpeed4", boss.ammSpeed4},
+                                                       {"ammSpeed5", boss.ammSpeed5},
+                                                       {"firespeed", boss.firespeed},
+                                                       {"Langelspeed", boss.Langelspeed},
+                                                       {"Rangelspeed", boss.Rangelspeed}};
   for (const auto& [field, value] : positive) row.Above(field, value, 0);
   row.Expect("Rangel", boss.Rangel + boss.Langel < 180, "and Langel must add up to less than 180");
   row.Above("firetime2", boss.firetime2, boss.alerttime2);
@@ -109,9 +121,10 @@ void CheckTutorialWave(const Basic1& wave, const RowCheck& row) {
     const Enemy* enemy = EnemyTable::Find(id);
     if (enemy == nullptr) continue;
     const int from_kills = kTutorialKills * enemy->AsNormal;
-    row.Expect("Enemy",
-               from_kills < player->BaseNeedExp && from_kills + FloorToInt(box->ExExp * wave.ExpUp) >= player->BaseNeedExp,
-               "must bring the first level-up with five kills and a blue box, and not without the box");
+    row.Expect(
+        "Enemy",
+        from_kills < player->BaseNeedExp && from_kills + FloorToInt(box->ExExp * wave.ExpUp) >= player->BaseNeedExp,
+        "must bring the first level-up with five kills and a blue box, and not without the box");
   }
 }
 
@@ -129,8 +142,9 @@ void CheckLevels(TableCheck& check) {
   check.EachRow<GameLevelDataTable>(CheckLevel);
   check.Dense<BasicTable>(3);
   check.Dense<LevelMGTable>(4);
-  check.EachRow<LevelMGTable>(
-      [](const LevelMG& level, const RowCheck& row) { row.Within("Map", level.Map, 1, Count(UserData::m_SceneNameList)); });
+  check.EachRow<LevelMGTable>([](const LevelMG& level, const RowCheck& row) {
+    row.Within("Map", level.Map, 1, Count(UserData::m_SceneNameList));
+  });
   check.Dense<LevelScenesTable>(3, 3);
   check.EachRow<LevelScenesTable>(
       [](const LevelScenes& mode, const RowCheck& row) { row.Sprite("PictureName", mode.PictureName); });

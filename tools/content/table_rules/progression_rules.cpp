@@ -63,14 +63,17 @@ void CheckRecipes(TableCheck& check) {
   check.EachRow<ComplexTable>(CheckRecipe);
   for (const Weapon& weapon : WeaponTable::list) {
     for (int from = std::max(weapon.Quality, grade::kR); from < grade::kUr; ++from) {
-      const auto fits = [&](const Complex& recipe) { return recipe.ItemID == weapon.WeaponUID && recipe.ItemQuanlity == from; };
+      const auto fits = [&](const Complex& recipe) {
+        return recipe.ItemID == weapon.WeaponUID && recipe.ItemQuanlity == from;
+      };
       check.Expect<ComplexTable>(CountIf(ComplexTable::list, fits) > 0,
                                  fmt::format("no row raises weapon {} from grade {}", weapon.Id, from));
     }
   }
   for (const char* material : {item_id::kLowMaterial, item_id::kMiddleMaterial}) {
     const auto fits = [&](const Complex& recipe) { return recipe.ItemID == material; };
-    check.Expect<ComplexTable>(CountIf(ComplexTable::list, fits) > 0, fmt::format("no row raises material {}", material));
+    check.Expect<ComplexTable>(CountIf(ComplexTable::list, fits) > 0,
+                               fmt::format("no row raises material {}", material));
   }
 }
 
@@ -97,11 +100,13 @@ void CheckTalents(TableCheck& check) {
   check.EachRow<TalentTable>(CheckTalent);
   for (int type = 1; type <= kExtraCardTalent; ++type) {
     const int wanted = type == kExtraCardTalent ? 1 : kTalentQualities;
-    check.Expect<TalentTable>(CountIf(TalentTable::list, [&](const Talent& talent) { return talent.Type == type; }) == wanted,
-                              fmt::format("needs {} rows of Type {}", wanted, type));
+    check.Expect<TalentTable>(
+        CountIf(TalentTable::list, [&](const Talent& talent) { return talent.Type == type; }) == wanted,
+        fmt::format("needs {} rows of Type {}", wanted, type));
   }
   check.Dense<Talent1Table>(kTalentSlots, kTalentSlots);
-  check.EachRow<Talent1Table>([](const Talent1& slot, const RowCheck& row) { row.Names<TalentTable>("StarID", slot.StarID); });
+  check.EachRow<Talent1Table>(
+      [](const Talent1& slot, const RowCheck& row) { row.Names<TalentTable>("StarID", slot.StarID); });
   check.Dense<StoreTable>(kPrices, kPrices);
   check.EachRow<StoreTable>([](const Store& price, const RowCheck& row) {
     if (price.Id < kFirstUpgradePrice) return;
@@ -115,14 +120,15 @@ void CheckSignIn(TableCheck& check) {
   check.EachRow<DailyTable>([](const Daily& day, const RowCheck& row) {
     row.Within("Taype2", day.Taype2, 1, 2);
     if (day.Id != 2 && day.Id != kSignInDays) {
- row.Within("Taype", day.Taype, 1, kSlotPermitReward);
- return;
-}
+      row.Within("Taype", day.Taype, 1, kSlotPermitReward);
+      return;
+    }
     row.Is("Taype", day.Taype, day.Id == 2 ? kFixedWeaponReward : kRandomWeaponReward);
     row.Names<LanguageTable>("LanguageID1", day.LanguageID1);
   });
-  check.Expect<DailyTable>(CountIf(DailyTable::list, [](const Daily& day) { return day.Taype == kSlotPermitReward; }) == 2,
-                           "needs two rows of Taype 3, one for each slot that needs a permit");
+  check.Expect<DailyTable>(
+      CountIf(DailyTable::list, [](const Daily& day) { return day.Taype == kSlotPermitReward; }) == 2,
+      "needs two rows of Taype 3, one for each slot that needs a permit");
 }
 
 // Empty for an unknown kind of goal.
@@ -173,7 +179,8 @@ void CheckProgression(TableCheck& check) {
   CheckSignIn(check);
   CheckAchievements(check);
   check.Dense<OfflineTable>(1);
-  check.EachRow<OfflineTable>([](const Offline& rates, const RowCheck& row) { row.Is("BonusProMul", rates.BonusProMul, 1); });
+  check.EachRow<OfflineTable>(
+      [](const Offline& rates, const RowCheck& row) { row.Is("BonusProMul", rates.BonusProMul, 1); });
 }
 
 }  // namespace content

@@ -41,9 +41,11 @@ void CheckProduct(const Store2& product, const RowCheck& row) {
   if (!row.Length("GetNum", product.GetNum, Count(items))) return;
   for (int i = 0; i < Count(items); ++i) {
     const int kind = LoadDataControl::ReturnType(items[i]);
-    row.Expect("GetItemID", kind != item_kind::kNone || items[i] == "0", fmt::format("has the unknown item \"{}\"", items[i]));
+    row.Expect("GetItemID", kind != item_kind::kNone || items[i] == "0",
+               fmt::format("has the unknown item \"{}\"", items[i]));
     if (!IsDailyGift(product.Id)) continue;
-    row.Expect("GetItemID", kind == item_kind::kMoney || kind == item_kind::kMaterial, "may hold currencies and materials only");
+    row.Expect("GetItemID", kind == item_kind::kMoney || kind == item_kind::kMaterial,
+               "may hold currencies and materials only");
     row.Expect("GetNum", kind != item_kind::kMaterial || product.GetNum[i] == 1, "must be 1 for a material");
   }
   if (product.Id == 1) {
@@ -79,7 +81,8 @@ void CheckBox(const OpenBox& box, const RowCheck& row) {
 
 void CheckMallOffer(const EverydayStore& offer, const RowCheck& row) {
   row.Within("TypeOfDaily", offer.TypeOfDaily, 1, store_key::kDailyAwardSlots);
-  row.Expect("GetType", offer.GetType == kMallMaterial || offer.GetType == (offer.TypeOfDaily == 1 ? kMallGold : kMallWeapon),
+  row.Expect("GetType",
+             offer.GetType == kMallMaterial || offer.GetType == (offer.TypeOfDaily == 1 ? kMallGold : kMallWeapon),
              "must be a material, or else gold in the free slot and a weapon in the others");
   if (offer.GetType == kMallGold) {
     row.Expect("ItemId", offer.ItemId == item_id::kGold, "must be gold");
@@ -104,7 +107,8 @@ void CheckMall(TableCheck& check) {
 
 void CheckAdOffer(const Ads& offer, const RowCheck& row) {
   using namespace ad_kind;
-  constexpr std::array kKinds = {kAttack, kCrit, kCheapFullReroll, kCheapValueReroll, kHealth, kGold, kGold, kGold, kDiamond};
+  constexpr std::array kKinds = {kAttack, kCrit, kCheapFullReroll, kCheapValueReroll, kHealth, kGold,
+                                 kGold,   kGold, kDiamond};
   if (offer.Id >= 1 && offer.Id <= Count(kKinds)) row.Is("Taype", offer.Taype, At(kKinds, offer.Id - 1));
   const int namesakes = CountIf(AdsTable::list, [&](const Ads& other) { return other.Name == offer.Name; });
   row.Expect("Name", !offer.Name.empty() && namesakes == 1, "must be a store key of its own");

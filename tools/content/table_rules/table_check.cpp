@@ -86,7 +86,8 @@ void TableCheck::Load(const Files& files) {
 TableCheck::Files TableCheck::ReadFiles(const Path& content) {
   Files files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "tables")) {
-    if (entry.is_regular_file()) files[entry.path().lexically_relative(content).generic_string()] = ReadFile(entry.path());
+    if (entry.is_regular_file())
+      files[entry.path().lexically_relative(content).generic_string()] = ReadFile(entry.path());
   }
   return files;
 }

@@ -106,8 +106,8 @@ void CheckSpecialWeapons(TableCheck& check) {
                  fmt::format("must be [{}]", fmt::join(fixed.second, ", ")));
     });
   }
-  check.OneRow<WeaponTable>(kEvolutionGun,
-                            [](const Weapon& weapon, const RowCheck& row) { row.Length("BulletType", weapon.BulletType, 3); });
+  check.OneRow<WeaponTable>(
+      kEvolutionGun, [](const Weapon& weapon, const RowCheck& row) { row.Length("BulletType", weapon.BulletType, 3); });
   check.OneRow<WeaponTable>(kFlowGun, [](const Weapon& weapon, const RowCheck& row) {
     row.Expect("BulletType", Count(weapon.BulletType) == 2 && weapon.BulletType[1] == kFlowBullet,
                "must be a plain bullet and then 14");
@@ -118,7 +118,8 @@ void CheckSpecialWeapons(TableCheck& check) {
                "needs a strong bullet");
   });
   for (const int bullet : {3, 5, 7, 9, 19, 22, 23, 24, 26}) {
-    const int weapons = CountIf(WeaponTable::list, [&](const Weapon& weapon) { return Has(weapon.BulletType, bullet); });
+    const int weapons =
+        CountIf(WeaponTable::list, [&](const Weapon& weapon) { return Has(weapon.BulletType, bullet); });
     check.Expect<WeaponTable>(weapons > 0, fmt::format("no row's BulletType has {}", bullet));
   }
 }
@@ -150,12 +151,14 @@ void CheckWeapons(TableCheck& check) {
     row.Above("BaseHp", player.BaseHp, 0);
     row.Above("AngryMax", player.AngryMax, 0);
     row.Above("BaseNeedExp", player.BaseNeedExp, 0);
-    const int outranging = CountIf(WeaponTable::list, [&](const Weapon& weapon) { return weapon.Range > player.AtkRange; });
+    const int outranging =
+        CountIf(WeaponTable::list, [&](const Weapon& weapon) { return weapon.Range > player.AtkRange; });
     row.Expect("AtkRange", outranging == 0, "must cover every weapon's Range");
   });
   check.Dense<KillmodTable>(1);
-  check.EachRow<KillmodTable>(
-      [](const Killmod& rage, const RowCheck& row) { row.Expect("ModReduce", rage.ModReduce < 0, "must be negative"); });
+  check.EachRow<KillmodTable>([](const Killmod& rage, const RowCheck& row) {
+    row.Expect("ModReduce", rage.ModReduce < 0, "must be negative");
+  });
   check.Dense<SomethingTable>(1);
   check.EachRow<SomethingTable>(
       [](const Something& tuning, const RowCheck& row) { row.Above("RandomTimes", tuning.RandomTimes, 0); });

@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr std::array<int, skill_id::kCount> soundskills = {SoundEnum::voice_attack_E11, SoundEnum::voice_attack_E12,
-                                                            SoundEnum::voice_attack_E13, SoundEnum::voice_pick_bullet};
+                                                           SoundEnum::voice_attack_E13, SoundEnum::voice_pick_bullet};
 
 // The node of the ice skill's spikes, and the state in which they rise.
 constexpr std::string_view kIceSpikes = "bingci";

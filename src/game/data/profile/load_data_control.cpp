@@ -81,7 +81,9 @@ int LoadDataControl::ReturnType(const std::string& uid) {
   return MoneyNumber(uid) != 0 ? item_kind::kMoney : item_kind::kNone;
 }
 
-int LoadDataControl::GetWeaponId(const std::string& uid) { return NumberOf(WeaponTable::list, &Weapon::WeaponUID, uid); }
+int LoadDataControl::GetWeaponId(const std::string& uid) {
+  return NumberOf(WeaponTable::list, &Weapon::WeaponUID, uid);
+}
 
 int LoadDataControl::GetMaterialsId(const std::string& weapon_uid) {
   return GetMaterialsId2(WeaponOf(weapon_uid).MaterialsID);

@@ -37,8 +37,8 @@ void SaveDataPanel::Show() {
 
 void SaveDataPanel::ClickSave(int id) {
   if (InitPanel::isPlayGame) {
-    NoticeCore::Show(LocalizeCore::Get(kNoticeTitle), LocalizeCore::Get(kSaveQuestion), {this, [this, id] { SaveInto(id); }},
-                     NoticeCore::JustClose());
+    NoticeCore::Show(LocalizeCore::Get(kNoticeTitle), LocalizeCore::Get(kSaveQuestion),
+                     {this, [this, id] { SaveInto(id); }}, NoticeCore::JustClose());
   } else if (LocalData::GetLocalDataInfo(id).isSave) {
     LocalData::loadDataIndex = id;
     LocalData::readinfo = LocalData::GetLocalDataInfo(id);

@@ -28,6 +28,13 @@ struct TableList {
 };
 
 // In the order of loading.
-using AllTables = TableList<BasicTable, Basic1Table, Basic2Table, AdsTable, LevelMGTable, WeaponTable, PlayerTable, BulletConfigTable, RougueLikeTable, ItemTable, WeaponSetTable, BuffTable, EnemyTable, SkillTable, KillmodTable, SomethingTable, LanguageTable, PictureTable, SoundTable, TalentTable, Talent1Table, StoreTable, Store2Table, EverydayStoreTable, TryOnTable, OpenBoxTable, AccountTable, AchievementTable, DailyTable, GameLevelDataTable, BOSSAITable, OperationGuideTable, EnemySkillTable, EffectCfgTable, EffectBuffCfgTable, PropertyModifierCfgTable, Award1Table, Award2Table, StorePackTable, LevelScenesTable, OfflineTable, vigourTable, InfoIndexTable, MaterialsTable, MoneyTable, ComplexTable>;
+using AllTables =
+    TableList<BasicTable, Basic1Table, Basic2Table, AdsTable, LevelMGTable, WeaponTable, PlayerTable, BulletConfigTable,
+              RougueLikeTable, ItemTable, WeaponSetTable, BuffTable, EnemyTable, SkillTable, KillmodTable,
+              SomethingTable, LanguageTable, PictureTable, SoundTable, TalentTable, Talent1Table, StoreTable,
+              Store2Table, EverydayStoreTable, TryOnTable, OpenBoxTable, AccountTable, AchievementTable, DailyTable,
+              GameLevelDataTable, BOSSAITable, OperationGuideTable, EnemySkillTable, EffectCfgTable, EffectBuffCfgTable,
+              PropertyModifierCfgTable, Award1Table, Award2Table, StorePackTable, LevelScenesTable, OfflineTable,
+              vigourTable, InfoIndexTable, MaterialsTable, MoneyTable, ComplexTable>;
 
 }  // namespace game

@@ -49,7 +49,9 @@ Effect::Effect(const EffectCfg& effectCfg)
   }
 }
 
-bool Effect::HasDeathTrigger() const { return std::ranges::count(triggers, TriggerType::Death, &SkillTrigger::type) > 0; }
+bool Effect::HasDeathTrigger() const {
+  return std::ranges::count(triggers, TriggerType::Death, &SkillTrigger::type) > 0;
+}
 
 std::unique_ptr<BaseShapeChecker> Effect::SetRangeSelector(const Node& place) const {
   auto selector = NewChecker(rangeSelector);
