@@ -164,7 +164,7 @@ void AssetStore::SetLocationHook(LocationHook hook) { store.hook = std::move(hoo
 void AssetStore::SetRemoteFolder(std::string address) { store.remote_folder = std::move(address); }
 
 Pending<CatalogueCheck> AssetStore::CheckCatalogue() {
-  const Pending<CatalogueCheck> result;
+  Pending<CatalogueCheck> result;
   const auto compare = [result](const std::string& text) {
     result.Resolve(Sha256(text) == store.catalogue_hash ? CatalogueCheck::kUpToDate : CatalogueCheck::kUpdateAvailable);
   };
@@ -175,13 +175,13 @@ Pending<CatalogueCheck> AssetStore::CheckCatalogue() {
 }
 
 Pending<bool> AssetStore::UpdateCatalogue() {
-  const Pending<bool> result;
+  Pending<bool> result;
   Fetch(std::string(Catalogue::kFileName), 0, UseCatalogue, [result](bool ok) { result.Resolve(ok); });
   return result;
 }
 
 Pending<bool> AssetStore::Download(std::string_view group) {
-  const Pending<bool> result;
+  Pending<bool> result;
   if (store.cache.empty() && DownloadSize(group) > 0) Fail("there is no cache to download into");
   Inbox::Post(store.requests,
               [download = std::make_shared<GroupDownload>(Missing(group), result)] { download->Advance(); });

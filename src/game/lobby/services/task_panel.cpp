@@ -5,6 +5,7 @@
 #include "game/data/profile/user_data.h"
 #include "game/data/tables/service_tables.h"
 #include "game/framework/sprite_manager.h"
+#include "game/lobby/progression/widget_helpers.h"
 #include "game/lobby/services/achievement_manager.h"
 
 namespace game {
@@ -34,8 +35,8 @@ void TaskPanelItem::Describe(Fields& fields) {
 void TaskPanelItem::Init(const Achievement& row) {
   m_AchTable = &row;
   node().SetActive(true);
-  LanguageText(*m_Title, row.LangugageID1);
-  LanguageText(*m_Describe, row.LanguageID2);
+  ShowText(*m_Title, row.LangugageID1);
+  ShowText(*m_Describe, row.LanguageID2);
   m_Icon->SetSprite(SpriteManager::LoadSprite(row.IconName));
   m_Icon->SetNativeSize();
   if (row.AchLevel < 1 || row.AchLevel > Count(kTiers)) return;

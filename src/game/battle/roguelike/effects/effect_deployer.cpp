@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 Take<BaseEffectFx> Show(const SkillVisual& visual, Node* anchor) {
-  const Take<BaseEffectFx> fx = PoolManager::GetObj<BaseEffectFx>(BaseObjType::enemyEffectFx, visual.id);
+  Take<BaseEffectFx> fx = PoolManager::GetObj<BaseEffectFx>(BaseObjType::enemyEffectFx, visual.id);
   fx->Play(visual.seconds, anchor, visual.offset);
   return fx;
 }
