@@ -325,6 +325,11 @@ TEST_F(Shop, TheFlamethrowerPackIsSoldOnceAndListsItsWeaponOnce) {
   EXPECT_FALSE(Shown("InitPanel/offerPack"));
   PurchaseWeaponPanel::Offer(PurchaseWeaponPanel::kGiftPackOffer);
   EXPECT_FALSE(Shown("PurchaseWeaponPanel"));
+
+  // Its notice waits on the store page, and covers no other.
+  Tap("TopUIPanel/tabTalent");
+  OpenStore();
+  Tap("ShopPanel/collectPack");
 }
 
 TEST_F(Shop, APaidWeaponIsTheOneStoredForItsCodeEvenWithNoClickInThisRun) {
