@@ -76,38 +76,52 @@ class Scope : public Tracked {
 
 [[noreturn]] void FailEmptyRef(const std::type_info& type);
 
-// T may be incomplete where a Ref is only stored, copied or tested.
-template <class T>
-class Ref {
+// What every weak handle shares: a pointer that reads as empty once the life it was taken with has ended. Self is the
+// handle itself, so that two kinds of handle never compare with each other.
+template <class T, class Self>
+class WeakHandle {
  public:
-  Ref() = default;
-  Ref(std::nullptr_t) {}
-  Ref(T* object) : object_(object), life_(object ? object->Tracked::life() : Life()) {}
-  template <class U>
-  requires std::same_as<U, T> || std::convertible_to<U*, T*> Ref(U& object) : Ref(static_cast<T*>(&object)) {}
-  template <class U>
-  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-      : object_(other.Get()), life_(other.life()) {}
-
   T* Get() const { return life_.Alive() ? object_ : nullptr; }
   explicit operator bool() const { return life_.Alive(); }
-  // Using an empty Ref is a fault.
+  // Using an empty handle is a fault.
   T* operator->() const {
     if (!life_.Alive()) FailEmptyRef(typeid(T*));
     return object_;
   }
   T& operator*() const { return *operator->(); }
 
-  bool operator==(const Ref& other) const { return Get() == other.Get(); }
+  friend bool operator==(const Self& a, const Self& b) { return a.Get() == b.Get(); }
   template <class U>
-  bool operator==(U* other) const {
-    return Get() == other;
+  friend bool operator==(const Self& a, U* b) {
+    return a.Get() == b;
   }
+
+ protected:
+  WeakHandle() = default;
+  WeakHandle(T* object, Life life) : object_(object), life_(std::move(life)) {}
   const Life& life() const { return life_; }
 
  private:
   T* object_ = nullptr;
   Life life_;
+};
+
+// T may be incomplete where a Ref is only stored, copied or tested.
+template <class T>
+class Ref : public WeakHandle<T, Ref<T>> {
+  using Base = WeakHandle<T, Ref<T>>;
+
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) : Base(object, object ? object->Tracked::life() : Life()) {}
+  template <class U>
+  requires std::same_as<U, T> || std::convertible_to<U*, T*> Ref(U& object) : Ref(static_cast<T*>(&object)) {}
+  template <class U>
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : Base(other.Get(), other.life()) {}
+
+  using Base::life;
 };
 
 template <class T>

@@ -62,31 +62,15 @@ class BaseObj : public Tracked {
 // "This object, in this life": reads as empty once it has exited, even if it has been taken again since. A Ref<T>
 // means the object in any of its lives. T may be incomplete where a Take is only stored, copied or tested.
 template <class T>
-class Take {
+class Take : public WeakHandle<T, Take<T>> {
+  using Base = WeakHandle<T, Take<T>>;
+
  public:
   Take() = default;
   Take(std::nullptr_t) {}
-  Take(T* object) : object_(object), life_(object ? static_cast<BaseObj*>(object)->take_.life() : Life()) {}
+  Take(T* object) : Base(object, object ? static_cast<BaseObj*>(object)->take_.life() : Life()) {}
   template <class U>
   requires std::same_as<U, T> || std::convertible_to<U*, T*> Take(U& object) : Take(static_cast<T*>(&object)) {}
-
-  T* Get() const { return life_.Alive() ? object_ : nullptr; }
-  explicit operator bool() const { return life_.Alive(); }
-  T* operator->() const {
-    if (!life_.Alive()) FailEmptyRef(typeid(T*));
-    return object_;
-  }
-  T& operator*() const { return *operator->(); }
-
-  bool operator==(const Take& other) const { return Get() == other.Get(); }
-  template <class U>
-  bool operator==(U* other) const {
-    return Get() == other;
-  }
-
- private:
-  T* object_ = nullptr;
-  Life life_;
 };
 
 }  // namespace game
