@@ -3,14 +3,26 @@
 namespace engine {
 namespace {
 
-std::vector<Callback<>> waiting;
+struct Letter {
+  Callback<> callback;
+  int64_t asked_in_frame;
+};
+
+std::vector<Letter> waiting;
 
 }  // namespace
 
-void Inbox::Post(Owner owner, Action action) { waiting.emplace_back(std::move(owner), std::move(action)); }
+void Inbox::Post(Owner owner, Action action, int64_t asked_in_frame) {
+  waiting.push_back({{std::move(owner), std::move(action)}, asked_in_frame});
+}
 
 void Inbox::Deliver() {
-  for (const Callback<>& callback : std::exchange(waiting, {})) Guard(callback);
+  const int64_t frame = Clock::FrameNumber();
+  std::vector<Letter> due;
+  for (Letter& letter : std::exchange(waiting, {})) {
+    (letter.asked_in_frame < frame ? due : waiting).push_back(std::move(letter));
+  }
+  for (const Letter& letter : due) Guard(letter.callback);
 }
 
 void Inbox::Clear() { waiting.clear(); }

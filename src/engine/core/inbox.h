@@ -1,6 +1,9 @@
-// Network results and host callbacks wait here for the start of the next frame, and then run in arrival order.
+// Network results and host callbacks wait here for the start of a later frame, and then run in arrival order.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/clock.h"
 #include "engine/core/signal.h"
 
 namespace engine {
@@ -8,8 +11,10 @@ namespace engine {
 // For the main thread only.
 class Inbox {
  public:
-  static void Post(Owner owner, Action action);
-  // Runs what was posted before this call.
+  // It runs at the first delivery in a frame after `asked_in_frame`: the frame in which its cause began, so that
+  // whatever a tap asks for, even what fails at once, is answered in the next frame at the soonest.
+  static void Post(Owner owner, Action action, int64_t asked_in_frame = Clock::FrameNumber());
+  // Runs what was posted before this call and is due.
   static void Deliver();
   static void Clear();
 };

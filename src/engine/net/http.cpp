@@ -70,8 +70,10 @@ class Transfer {
   }
 
   void Deliver() {
-    Inbox::Post(Owner::Forever(),
-                [result = result_, reply = std::move(*reply_)]() mutable { result.Resolve(std::move(reply)); });
+    Inbox::Post(
+        Owner::Forever(),
+        [result = result_, reply = std::move(*reply_)]() mutable { result.Resolve(std::move(reply)); },
+        asked_in_frame_);
   }
 
   uint16_t LocalPort() const { return static_cast<uint16_t>(Info<long>(CURLINFO_LOCAL_PORT)); }
@@ -124,6 +126,7 @@ class Transfer {
 
   HttpRequest request_;
   Pending<HttpReply> result_;
+  int64_t asked_in_frame_ = Clock::FrameNumber();
   double deadline_ = 0;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;

@@ -74,7 +74,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
 
   void Report() {
     if (stage_ != Stage::kOpen && Clock::PreciseNow() >= deadline_) End("The connection timed out");
-    for (Action& event : std::exchange(news_, {})) Inbox::Post(owner_, std::move(event));
+    for (Action& event : std::exchange(news_, {})) Inbox::Post(owner_, std::move(event), asked_in_frame_);
   }
 
   // Whether nothing is on its way in either direction.
@@ -157,6 +157,7 @@ class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
   HttpRequest request_;
   Owner owner_;
   WebSocketClient::Events events_;
+  int64_t asked_in_frame_ = Clock::FrameNumber();
   double deadline_;
   Url url_;
   Stage stage_ = Stage::kNew;

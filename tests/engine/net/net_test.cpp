@@ -15,6 +15,7 @@
 #include "engine/net/web_socket.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/engine.h"
+#include "engine/ui/ui_fixture.h"
 
 namespace engine {
 namespace {
@@ -179,6 +180,28 @@ TEST_F(Net, SilenceEndsByTheFrameClock) {
   Engine::Step(0.25f);
   EXPECT_EQ(pending.Value().status, 0);
   EXPECT_THAT(error, HasSubstr("timed out"));
+}
+
+// A tap is routed before the network is polled, so what it asks for must still wait for the next frame.
+class NetFromATap : public UiFixture {};
+
+TEST_F(NetFromATap, ARequestMadeByATapEndsInALaterFrame) {
+  Panel(R"({"name": "send", "Rect": "200 200", "Button": {}})");
+  Pending<HttpReply> reply;
+  std::optional<std::string> closed;
+  std::unique_ptr<WebSocketClient> socket;
+  Get<Button>("send").on_click.Add(scope_, [&] {
+    reply = Http::Get("file:///etc/passwd");
+    socket = std::make_unique<WebSocketClient>(
+        HttpRequest{.url = "http://127.0.0.1/"},
+        WebSocketClient::Events{.closed = [&](const std::string& error) { closed = error; }});
+  });
+  Tap("send");
+  EXPECT_FALSE(reply.Done());
+  EXPECT_FALSE(closed);
+  Step();
+  EXPECT_EQ(reply.Value().status, 0);
+  EXPECT_THAT(closed.value(), HasSubstr("Malformed"));
 }
 
 TEST_F(Net, NothingIsSentToAServerWhoseCertificateDoesNotHold) {
