@@ -66,11 +66,15 @@ Routine MyServerData::StartServerPost(std::string data) {
                             .headers = {{"Content-Type", kJsonContent}}};
   const HttpReply reply = co_await Http::Send(request);
   Log::Info("serverCallBackCode=={}", reply.status);
-  if (reply.Ok() && reply.body.find_first_of("\r\n") == std::string::npos) {
+  // An empty token names no login, and a line break would split the header that carries it.
+  const char* unusable = reply.body.empty()                                      ? "The token is empty"
+                         : reply.body.find_first_of("\r\n") != std::string::npos ? "The token holds a line break"
+                                                                                 : nullptr;
+  if (reply.Ok() && !unusable) {
     ServerData::SetToken(reply.body);
     Log::Info("serverCallBack==");
   } else {
-    Log::Info("serverCallBack Error=={}", reply.Ok() ? "The token holds a line break" : reply.error);
+    Log::Info("serverCallBack Error=={}", reply.Ok() ? unusable : reply.error);
     StartUpFailed = true;
   }
 }

@@ -57,6 +57,8 @@ Routine MyServerData::ServerOrderIdGet(int storeid, std::string storename, std::
                         .status_line = "获取订单号接口回调 = ",
                         .success_line = "serverCallBack=OrderId="};
   const Pending<HttpReply> pending = call.Send(this, [=](const std::string& order_id) {
+    // Nothing could be credited to it, so nothing may be paid for it.
+    if (order_id.empty()) throw BadReply("the order number is empty");
     ServerData::OrderId = order_id;
     PelloriSdkIt::BuyStore(order_id, storeid, storename, needcount, storedescribe, ServerUserData::Flags, fcount,
                            nfcount);

@@ -200,13 +200,17 @@ TEST_F(Purchases, ALockOrAFailedOrderOpensNoSheet) {
   EXPECT_THAT(Paths(), ElementsAre("/api/Account/TrySetLockFlag"));
   EXPECT_FALSE(Shown("WaitPanel"));
 
-  server().Inject(ReplyFault::Fail("NewOrderId"));
-  Order();
-  Run(1.5f);
-  EXPECT_TRUE(Shown("WaitPanel"));
-  Run(0.5f);
-  EXPECT_FALSE(Shown("WaitPanel"));
-  EXPECT_FALSE(Find("SandboxPaySheet"));
+  for (const ReplyFault& fault : {ReplyFault::Fail("NewOrderId"), ReplyFault::Replace("NewOrderId", "")}) {
+    SCOPED_TRACE(static_cast<int>(fault.kind));
+    server().Inject(fault);
+    Order();
+    Run(1.5f);
+    EXPECT_TRUE(Shown("WaitPanel"));
+    Run(0.5f);
+    EXPECT_FALSE(Shown("WaitPanel"));
+    EXPECT_FALSE(Find("SandboxPaySheet"));
+  }
+  EXPECT_TRUE(Logged("Unreadable reply to /api/Account/NewOrderId: the order number is empty"));
 }
 
 TEST_F(Purchases, EachProductHasItsDescription) {

@@ -3,6 +3,7 @@
 #include "game/data/tables/item_tables.h"
 #include "game/framework/game_enter.h"
 #include "game/framework/ui/hud_database.h"
+#include "game/online/ad_core.h"
 #include "game/online/online_fixture.h"
 #include "game/online/pellori_sdk_it.h"
 #include "game/online/report_core.h"
@@ -271,6 +272,26 @@ TEST_F(ServerCalls, ATokenWithALineBreakIsRefused) {
   EXPECT_EQ(ServerData::Token(), "");
   EXPECT_EQ(Paths().back(), "/api/Account/Login");
   EXPECT_FALSE(Logged("secret"));
+}
+
+TEST_F(ServerCalls, ALoginReplyThatIsNoTokenKeepsTheOneThatStands) {
+  Connect();
+  const std::string token = ServerData::Token();
+  for (const char* reply : {"", "secret\r\nX-Smuggled: 1"}) {
+    SCOPED_TRACE(reply);
+    server().Inject(ReplyFault::Replace("Login", reply));
+    PelloriSdkIt::instance().SdkLogin();
+    Run(0.5f);
+    EXPECT_EQ(ServerData::Token(), token);
+    EXPECT_THAT(Paths(), ElementsAre("/api/Account/Login"));
+  }
+  EXPECT_TRUE(Logged("serverCallBack Error==The token is empty"));
+  EXPECT_FALSE(Logged("secret"));
+  // A rewarded video opens the hub again when it pays.
+  ADCore::Offer(AdPos::adRevive, Counted());
+  Run(sandbox::AdSdk::kVideoSeconds + 5);
+  EXPECT_EQ(callbacks_, 1);
+  EXPECT_TRUE(Client().IsHubConnected());
 }
 
 TEST_F(ServerCalls, MailComesUnreadFirstAndAMalformedOneIsSkipped) {
