@@ -5,6 +5,11 @@
 #include "playtest/monkey.h"
 #include "playtest/panel_tour.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Libraries stay loaded: once the graphics driver is gone, what its own globals held would be reported as leaked.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace {
 
 using namespace game;

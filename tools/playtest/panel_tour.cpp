@@ -82,6 +82,11 @@ void Tour::Lobby() {
   }
   MyServerData::TipsText = kLostNetworkTips;
   Visit(HudTag::WebSocketLinkPanel);
+  HudCore::Show(HudTag::MailPanel);
+  driver_.Tap("MailPanel/MailContent/0");
+  Take("MailPanel_letter");
+  driver_.Tap("MailPanel/letterClose");
+  HudCore::CloseHud(HudTag::MailPanel);
 
   const OutcomeItemData gold{OutcomeItemType::Gold, 2000};
   Visit(HudTag::NoticePanel, [] { NoticeCore::Show(LocalizeCore::Get(kNoticeText), LocalizeCore::Get(kHintText)); });
@@ -125,6 +130,7 @@ void Tour::Battle() {
   Visit(HudTag::OperationGuidePanel, [] { GuideCore::SetOpeGuideInfo(1); });
   GuideCore::IsOpeGuideStart = false;
   HudCore::Show(HudTag::DeadPanel, HudOpenType::Open);
+  driver_.Await("the battle report", [] { return Driver::Shown("DeadPanel/btnConfirm"); });
   Take(HudTag::DeadPanel);
   bot.ReturnToLobby();
   Config::canSpawnEnemy = true;

@@ -36,8 +36,10 @@ constexpr int kStartingGold = 1000;
 constexpr int kFirstNickNumber = 1000;
 
 Mail WelcomeMail() {
-  return {"欢迎来到隔离区",
-          "幸存者，欢迎归队！城里的情况越来越糟，这份补给请先收下。记住：别停下脚步。",
+  return {"欢迎来到隔离区 · Welcome",
+          "幸存者，欢迎归队！城里的情况越来越糟，这份补给请先收下。记住：别停下脚步。\n\n"
+          "Welcome back, survivor! The city gets worse by the day, so take these supplies first. And remember: keep "
+          "moving.",
           {{type_id::kGold, 2000}, {type_id::kDiamond, 100}, {type_id::kLowMaterial, 2}}};
 }
 
