@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/ui/ui_probe.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/enemies/enemy_obj.h"
 #include "game/battle/player/player_ctrl.h"
@@ -9,6 +10,7 @@
 #include "game/battle/roguelike/item_core.h"
 #include "game/battle/roguelike/item_obj.h"
 #include "game/battle/roguelike/level_state.h"
+#include "game/battle/roguelike/skill_core.h"
 #include "game/framework/config.h"
 
 namespace game {
@@ -64,8 +66,21 @@ void Bot::Play() {
   if (LevelSmoething::IsGamePlay) {
     heading_ = ChooseHeading();
     driver_.Steer(heading_);
+    if (FireReadySkill()) return;
   }
   driver_.Run(kReactionSeconds);
+}
+
+bool Bot::FireReadySkill() {
+  for (int id = 0; id < skill_id::kCount; ++id) {
+    const std::string button = fmt::format("MainPanel/skill{}", id);
+    const Node* widget = Driver::Find(button);
+    if (widget && widget->Get<Button>().Interactable() && Reachable(button)) {
+      driver_.Tap(button);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Bot::AnswerPanel() {

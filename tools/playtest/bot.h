@@ -9,13 +9,14 @@ class Bot {
  public:
   Bot(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {}
 
-  // Plays for a moment: answers whatever panel is up, or else steers.
+  // Plays for a moment: answers whatever panel is up, or else steers and releases a skill that is ready.
   void Play();
   // From anywhere in a battle to the main menu, giving up the battle if it still runs.
   void ReturnToLobby();
 
  private:
   bool AnswerPanel();
+  bool FireReadySkill();
   Vec2 ChooseHeading() const;
 
   Driver& driver_;

@@ -17,6 +17,7 @@
 #include "game/battle/roguelike/summons/strafing.h"
 #include "game/battle/screens/rogue_describe_view.h"
 #include "game/battle/screens/roguelike_panel.h"
+#include "game/battle/screens/skill_power.h"
 #include "game/battle/screens/try_weapon_panel.h"
 #include "game/battle/screens/use_roguelike_panel.h"
 #include "game/framework/frame_base.h"
@@ -128,6 +129,7 @@ void RegisterComponents() {
   ComponentTypes::Register<TryWeaponPanel>("TryWeaponPanel");
   ComponentTypes::Register<RoguelikeItem>("RoguelikeItem");
   ComponentTypes::Register<RogueDescribeView>("RogueDescribeView");
+  ComponentTypes::Register<SkillPower>("SkillPower");
 
   // Progression.
   ComponentTypes::Register<InitPanelLevelContent>("InitPanelLevelContent");

@@ -62,6 +62,8 @@ void MainPanel::InitListener() {
   Msger::AddListener(msg::kBossDie, this, &MainPanel::ShowAward);
   Msger::AddListener(msg::kBossComing, this, &MainPanel::BossComing);
   Msger::AddListener(msg::kPlayerBossHpRefresh, this, &MainPanel::PlayerHpRefresh);
+  Msger::AddListener(msg::kRefreshSkill, this, &MainPanel::RefreshSkill);
+  Msger::AddListener(msg::kFireSkiil, this, &MainPanel::FireSkiil);
   Msger::AddListener(msg::kHurtPalyer, this, [this] { Get<Animator>("hurtfx").Play("fire"); });
   Msger::AddListener(msg::kCheckAmmo, this, &MainPanel::CheckAmmo);
   Msger::AddListener(msg::kRefreshPlayerUIPos, this, &MainPanel::RefreshPlayerUIPos);
@@ -92,6 +94,7 @@ void MainPanel::Show() {
   Get<Animator>("powerinfo").Play("0");
   Get("powerfx").SetActive(false);
   Get("img_GuideAim").SetActive(false);
+  ResetSkills();
 }
 
 void MainPanel::OnShow() {

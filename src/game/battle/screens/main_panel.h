@@ -33,6 +33,9 @@ class MainPanel : public HudBase {
   void RefreshLevelTimeProgress();
   void BossComing(bool coming);
   void PlayerHpRefresh();
+  void RefreshSkill();
+  void FireSkiil();
+  void ResetSkills();
   void RefreshPlayerUIPos();
   void UpdateChestIndicators();
   void HideChestIndicators();

@@ -6,7 +6,9 @@
 #include "game/battle/roguelike/chest_core.h"
 #include "game/battle/roguelike/item_obj.h"
 #include "game/battle/roguelike/level_state.h"
+#include "game/battle/roguelike/skill_core.h"
 #include "game/battle/screens/main_panel.h"
+#include "game/battle/screens/skill_power.h"
 #include "game/data/profile/user_data.h"
 #include "game/framework/time_util.h"
 #include "game/framework/utils.h"
@@ -86,6 +88,25 @@ Routine MainPanel::CountReloadDown() {
   }
   isReloadAmmo = false;
   Refreshpinfo();
+}
+
+// Each level start and restart has built the skills anew, or charged them as a saved battle left them.
+void MainPanel::ResetSkills() {
+  for (SkillPower* button : Get("skills").FindAllBelow<SkillPower>()) button->ResetCd();
+  RefreshSkill();
+}
+
+void MainPanel::RefreshSkill() {
+  for (SkillPower* button : Get("skills").FindAllBelow<SkillPower>()) button->Refresh();
+}
+
+// The rage burst, which rage and revival fire for free, holds no button back.
+void MainPanel::FireSkiil() {
+  if (SkillCore::FireSkill == skill_id::kRage) return;
+  const SkillData& fired = At(SkillCore::skillDatas, SkillCore::FireSkill);
+  for (SkillPower* button : Get("skills").FindAllBelow<SkillPower>()) {
+    button->StartCd(button->skillid == fired.skillid ? fired.cdTime : fired.bcdTime);
+  }
 }
 
 void MainPanel::PlayerHpRefresh() {

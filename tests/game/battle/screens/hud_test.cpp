@@ -3,9 +3,11 @@
 #include "game/battle/player/player_input.h"
 #include "game/battle/roguelike/chest_core.h"
 #include "game/battle/roguelike/item_core.h"
+#include "game/battle/roguelike/skill_core.h"
 #include "game/battle/screens/guide_core.h"
 #include "game/battle/screens/hit_text_panel.h"
 #include "game/battle/screens/touch_panel.h"
+#include "game/data/tables/loot_tables.h"
 #include "game/framework/msger.h"
 #include "quiet_level.h"
 
@@ -97,6 +99,59 @@ TEST_F(Hud, ArrowsPointAtAsManyChestsAsThereAreArrows) {
   EXPECT_NEAR(place(0).x, rim, 2);
   EXPECT_NEAR(place(1).y, rim, 2);
   EXPECT_NEAR(place(2).x, -rim, 2);
+}
+
+class SkillButtons : public QuietLevel {
+ protected:
+  static std::string Path(int id, std::string_view part = {}) {
+    return part.empty() ? fmt::format("MainPanel/skill{}", id) : fmt::format("MainPanel/skill{}/{}", id, part);
+  }
+  static bool Enabled(int id) { return Get(Path(id)).Get<Button>().Interactable(); }
+  static void Charge(int id, double charges) {
+    SkillCore::AddPower(id, charges * At(SkillCore::skillDatas, id).skill->Pneed);
+  }
+};
+
+TEST_F(SkillButtons, AWholeChargeFiresAndHoldsEveryButtonBackOnTheBattlesTime) {
+  Start();
+  const SkillData& ice = SkillCore::skillDatas.at(skill_id::kIce);
+  Charge(skill_id::kIce, 1.5);
+  Charge(skill_id::kShockwave, 0.9);
+  EXPECT_EQ(TextOf(Path(skill_id::kIce, "count")), "1");
+  EXPECT_FLOAT_EQ(FillOf(Path(skill_id::kIce, "charge")), 0.5f);
+  EXPECT_EQ(TextOf(Path(skill_id::kShockwave, "count")), "0");
+  Tap(Path(skill_id::kShockwave));
+  EXPECT_FALSE(SkillCore::skillDatas.at(skill_id::kShockwave).infire);
+
+  Tap(Path(skill_id::kIce));
+  EXPECT_TRUE(ice.infire);
+  EXPECT_EQ(TextOf(Path(skill_id::kIce, "count")), "0");
+  EXPECT_EQ(TextOf(Path(skill_id::kIce, "cd_text")), fmt::format("{}", CeilToInt(ice.cdTime)));
+  EXPECT_EQ(TextOf(Path(skill_id::kRage, "cd_text")), fmt::format("{}", CeilToInt(ice.bcdTime)));
+
+  Charge(skill_id::kShockwave, 0.1);
+  EXPECT_FALSE(Enabled(skill_id::kShockwave));
+  LevelSmoething::SetGamePlay(false);
+  Run(ice.bcdTime);
+  EXPECT_FALSE(Enabled(skill_id::kShockwave));
+  LevelSmoething::SetGamePlay(true);
+  Run(ice.bcdTime);
+  EXPECT_TRUE(Enabled(skill_id::kShockwave));
+  EXPECT_FALSE(Enabled(skill_id::kIce));
+  Tap(Path(skill_id::kShockwave));
+  EXPECT_EQ(SkillCore::FireSkill, skill_id::kShockwave);
+}
+
+TEST_F(SkillButtons, ARestartEmptiesThem) {
+  Start();
+  Charge(skill_id::kFire, 2);
+  Tap(Path(skill_id::kFire));
+  ASSERT_TRUE(Shown(Path(skill_id::kFire, "cd")));
+  Tap("MainPanel/settingbtn");
+  Tap("MunePanel/btnrestart");
+  EXPECT_EQ(TextOf(Path(skill_id::kFire, "count")), "0");
+  EXPECT_FALSE(Shown(Path(skill_id::kFire, "cd")));
+  EXPECT_FALSE(Shown(Path(skill_id::kIce, "cd")));
 }
 
 TEST_F(Hud, HitNumbersTakeTurnsInARingForEachKind) {
