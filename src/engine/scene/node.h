@@ -55,7 +55,6 @@ class Node final : public Tracked {
   // The node becomes the last child. Null moves it to the top of the scene.
   void SetParent(Node* parent, bool keep_world_pose = true);
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
   // True for the node itself too.
   bool IsWithin(const Node& ancestor) const;
 
