@@ -19,6 +19,8 @@ class Node final : public Tracked {
  public:
   // An empty, active node: at the top of the scene when it has no parent.
   static Node& Create(std::string name, Node* parent = nullptr);
+  // A node that moves further than this in one frame was put there: its trails and particles do not join the places.
+  static constexpr float kLongestStride = 4;
   ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
