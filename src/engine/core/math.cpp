@@ -29,12 +29,6 @@ std::optional<Color> Color::Parse(std::string_view text) {
 
 Quat Mix(const Quat& from, const Quat& to, float t) { return glm::normalize(glm::slerp(from, to, t)); }
 
-Vec3 MoveTowards(const Vec3& from, const Vec3& to, float max_distance) {
-  const float distance = Distance(from, to);
-  if (distance == 0 || distance <= max_distance) return to;
-  return from + (to - from) / distance * max_distance;
-}
-
 float AngleBetween(const Vec3& a, const Vec3& b) {
   const float lengths = std::sqrt(LengthSquared(a) * LengthSquared(b));
   if (lengths < 1e-15f) return 0;

@@ -78,7 +78,6 @@ Vec Normalized(const Vec& v) {
 // The point's shadow on the ground.
 inline Vec3 Flat(const Vec3& v) { return {v.x, 0, v.z}; }
 
-Vec3 MoveTowards(const Vec3& from, const Vec3& to, float max_distance);
 // From 0 to 180; 0 when either vector is zero.
 float AngleBetween(const Vec3& a, const Vec3& b);
 float AngleBetween(const Vec2& a, const Vec2& b);

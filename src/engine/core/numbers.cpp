@@ -96,7 +96,6 @@ int ParseInt(std::string_view text) { return Parsed(TryParseInt(text), text); }
 int64_t ParseInt64(std::string_view text) { return Parsed(TryParseInt64(text), text); }
 int ParseHex(std::string_view text) { return Parsed(TryParseHex(text), text); }
 float ParseFloat(std::string_view text) { return Parsed(TryParseFloat(text), text); }
-double ParseDouble(std::string_view text) { return Parsed(TryParseDouble(text), text); }
 
 std::string FormatFixed(float value, int decimals) { return Fixed(value, decimals); }
 std::string FormatFixed(double value, int decimals) { return Fixed(value, decimals); }

@@ -32,7 +32,6 @@ int ParseInt(std::string_view text);
 int64_t ParseInt64(std::string_view text);
 int ParseHex(std::string_view text);
 float ParseFloat(std::string_view text);
-double ParseDouble(std::string_view text);
 
 // Exactly so many decimals. The shortest form is rounded, halves away from zero: 2.675 reads "2.68".
 std::string FormatFixed(float value, int decimals);

@@ -3,14 +3,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMostTiles = 64;
-// No trail joins two places further apart than this: the node was put there.
-constexpr float kLongestStride = 4;
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void TrailRenderer::OnEnable() {
 void TrailRenderer::OnAnimate() {
   const Vec3 position = node().Position();
   const float stride = marks_.empty() ? 0 : Distance(marks_.front().position, position);
-  if (stride > kLongestStride) Clear();
+  if (stride > Node::kLongestStride) Clear();
   if (marks_.empty() || stride > 0) marks_.push_front({position, Clock::Now()});
   while (marks_.size() > 1 && Clock::Now() - marks_[marks_.size() - 2].time >= life_) marks_.pop_back();
 }

@@ -61,11 +61,6 @@ bool Animator::HasState(std::string_view state, int layer) const {
          std::ranges::count(At(controller_->layers, layer).states, state, &AnimatorController::State::name) > 0;
 }
 
-std::string_view Animator::CurrentState(int layer) const {
-  if (layer >= Count(layers_) || At(layers_, layer).current.state < 0) return {};
-  return controller_->layers[layer].states[layers_[layer].current.state].name;
-}
-
 void Animator::SetFloat(std::string_view name, float value) { parameters_.insert_or_assign(std::string(name), value); }
 
 float Animator::Parameter(std::string_view name) const {

@@ -25,8 +25,6 @@ class Animator : public Component {
   // Plays a state from its start. An unknown state or layer is a fault.
   void Play(std::string_view state, int layer = 0);
   bool HasState(std::string_view state, int layer = 0) const;
-  // Empty when the layer plays nothing.
-  std::string_view CurrentState(int layer = 0) const;
 
   // Parameters choose states and speeds. One that was never set is 0.
   void SetFloat(std::string_view name, float value);

@@ -104,17 +104,6 @@ int Node::SiblingIndex() const {
   return static_cast<int>(siblings.rend() - found) - 1;
 }
 
-void Node::SetSiblingIndex(int index) {
-  auto& siblings = Require(parent_, "the node's parent").children_;
-  const auto from = siblings.begin() + SiblingIndex();
-  const auto to = siblings.begin() + std::clamp(index, 0, Count(siblings) - 1);
-  if (to < from) {
-    std::rotate(to, from, from + 1);
-  } else {
-    std::rotate(from, from + 1, to + 1);
-  }
-}
-
 bool Node::IsWithin(const Node& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }

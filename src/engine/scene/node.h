@@ -19,6 +19,8 @@ class Node final : public Tracked {
  public:
   // An empty, active node: at the top of the scene when it has no parent.
   static Node& Create(std::string name, Node* parent = nullptr);
+  // A node that moves further than this in one frame was put there: its trails and particles do not join the places.
+  static constexpr float kLongestStride = 4;
   ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
@@ -55,7 +57,6 @@ class Node final : public Tracked {
   // The node becomes the last child. Null moves it to the top of the scene.
   void SetParent(Node* parent, bool keep_world_pose = true);
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
   // True for the node itself too.
   bool IsWithin(const Node& ancestor) const;
 

@@ -49,10 +49,6 @@ Tween Tweens::MoveLocalAxis(Node& node, int axis, float to, float seconds) {
 
 Tween Tweens::Scale(Node& node, const Vec3& to, float seconds) { return Drive(node, kLocalScale, to, seconds); }
 
-Tween Tweens::ScaleAxis(Node& node, int axis, float to, float seconds) {
-  return DriveAxis(node, kLocalScale, axis, to, seconds);
-}
-
 Tween Tweens::Rotate(Node& node, const Quat& to, float seconds) { return Drive(node, kRotation, to, seconds); }
 
 Tween Tweens::RotateLocal(Node& node, const Quat& to, float seconds) {

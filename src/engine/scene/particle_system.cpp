@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kMostParticles = 1000;
 constexpr float kNever = std::numeric_limits<float>::infinity();
-// A node that moves further than this in a frame was put there, and leaves no particles along the way.
-constexpr float kLongestStride = 4;
 
 // A curve's values are spread evenly over a life.
 template <class T>
@@ -159,7 +158,7 @@ void ParticleSystem::OnAnimate() {
   const float seconds = Clock::Delta() * simulation_speed;
   if (emitter.in_world) {
     const Vec3 stride = node().Position() - std::exchange(last_position_, node().Position());
-    velocity_ = time_ > 0 && seconds > 0 && Length(stride) < kLongestStride ? stride / seconds : Vec3(0);
+    velocity_ = time_ > 0 && seconds > 0 && Length(stride) < Node::kLongestStride ? stride / seconds : Vec3(0);
   }
   time_ += seconds;
 }

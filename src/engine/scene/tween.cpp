@@ -47,7 +47,6 @@ struct TweenState {
     if (loop == Loop::kYoyo && index % 2 == 1) t = 1 - t;
     if (apply) apply(ApplyEase(ease, t));
     SeekItems(t * duration, interrupted);
-    if (!interrupted()) on_update();
     if (!ends || interrupted()) return;
 
     done = true;
@@ -67,7 +66,6 @@ struct TweenState {
 
   std::vector<Owner> owners;
   std::function<void(float)> apply;
-  Callback<> on_update;
   Callback<> on_complete;
   std::vector<Item> items;  // Of a sequence.
   float last_item_start = 0;
@@ -145,11 +143,6 @@ Tween Tween::OwnedBy(Owner owner) const {
 
 Tween Tween::Then(Owner owner, Action action) const {
   IfAlive(state_, [&](TweenState& state) { state.on_complete = {owner, std::move(action)}; });
-  return OwnedBy(std::move(owner));
-}
-
-Tween Tween::EachUpdate(Owner owner, Action action) const {
-  IfAlive(state_, [&](TweenState& state) { state.on_update = {owner, std::move(action)}; });
   return OwnedBy(std::move(owner));
 }
 
@@ -236,10 +229,6 @@ Tween Tweens::Fraction(Owner owner, float seconds, std::function<void(float)> ap
 Tween Tweens::After(Owner owner, float seconds, Action action) {
   const Tween tween = Fraction(owner, seconds, nullptr);
   return tween.Then(std::move(owner), std::move(action));
-}
-
-void Tweens::KillAll(const Owner& owner) {
-  for (const Tween& tween : TweensOf(owner)) tween.Kill();
 }
 
 void Tweens::CompleteAll(const Owner& owner) {

@@ -49,7 +49,6 @@ class Tween {
   Tween OwnedBy(Owner owner) const;
   // What runs on completion, in place of anything set before. Its owner owns the tween too.
   Tween Then(Owner owner, Action action) const;
-  Tween EachUpdate(Owner owner, Action action) const;
   // It outlives its completion, so that it can be restarted.
   Tween KeptWhenDone() const;
 
@@ -108,7 +107,6 @@ class Tweens {
   static Tween MoveAxis(Node& node, int axis, float to, float seconds);
   static Tween MoveLocalAxis(Node& node, int axis, float to, float seconds);
   static Tween Scale(Node& node, const Vec3& to, float seconds);
-  static Tween ScaleAxis(Node& node, int axis, float to, float seconds);
   // The shortest way.
   static Tween Rotate(Node& node, const Quat& to, float seconds);
   static Tween RotateLocal(Node& node, const Quat& to, float seconds);
@@ -130,7 +128,6 @@ class Tweens {
   }
 
   // Every tween of that owner or node.
-  static void KillAll(const Owner& owner);
   static void CompleteAll(const Owner& owner);
   static int LiveCount();
 

@@ -14,7 +14,6 @@ class Graphic : public Widget {
 
   Color GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
-  void SetAlpha(float alpha) { color_.a = alpha; }
 
   bool TakesTouchAt(const Vec2& /*screen_point*/) const override { return blocks; }
 

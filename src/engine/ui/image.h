@@ -37,7 +37,6 @@ class Image : public Graphic {
   const std::optional<int>& PerSplitWidth() const { return per_split_width_; }
   void SetPerSplitWidth(int percent) { per_split_width_ = percent; }
   // Once set, the image is its plain colour everywhere but in the hole.
-  const std::optional<Hole>& GetHole() const { return hole_; }
   void SetHole(const Hole& hole) { hole_ = hole; }
 
   void Paint(Painter& painter) const override;

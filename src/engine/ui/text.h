@@ -21,7 +21,6 @@ class Text : public Graphic {
   // Switch it off for whatever players have written.
   void SetMarkup(bool markup);
   // (0, 0) is the bottom left, (0.5, 0.5) the centre.
-  Vec2 Alignment() const { return format_.align; }
   void SetAlignment(const Vec2& align);
 
   // At the full text size: the width without wrapping, and the height when wrapped to the rectangle.

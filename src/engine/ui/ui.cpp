@@ -74,7 +74,7 @@ void Begin(const Touch& touch) {
   Node* hit = Ui::HitTest(touch.position);
   InputField::BlurUnlessOn(hit);
   presses[touch.id] = {hit, FindDragger(hit), touch.position, touch.position};
-  if (hit) SendToNode(*hit, &Widget::OnPointerDown, {touch.id, touch.position});
+  if (hit) SendToNode(*hit, &Widget::OnPointerDown, {touch.position});
 }
 
 void Continue(Press& press, const Touch& touch) {
@@ -82,15 +82,15 @@ void Continue(Press& press, const Touch& touch) {
   if (!press.dragging) {
     if (Distance(touch.position, press.start) < kDragThreshold * Screen::Size().x) return;
     press.dragging = true;
-    EndPress(press, {touch.id, touch.position});
-    Send(press.dragger.Get(), &Widget::OnBeginDrag, {touch.id, press.start});
+    EndPress(press, {touch.position});
+    Send(press.dragger.Get(), &Widget::OnBeginDrag, {press.start});
   }
-  Send(press.dragger.Get(), &Widget::OnDrag, {touch.id, touch.position, touch.position - press.last});
+  Send(press.dragger.Get(), &Widget::OnDrag, {touch.position, touch.position - press.last});
   press.last = touch.position;
 }
 
 void End(Press press, const Touch& touch) {
-  const PointerEvent event{touch.id, touch.position};
+  const PointerEvent event{touch.position};
   const Ref<Node> clicked = press.pressed == Ui::HitTest(touch.position) ? press.pressed : nullptr;
   EndPress(press, event);
   if (clicked) SendToNode(*clicked, &Widget::OnClick, event);

@@ -33,7 +33,6 @@ class UiRect : public Component {
   const Box& Anchors() const { return anchors_; }
   // The anchored position stays, so the rectangle follows.
   void SetAnchors(const Box& anchors);
-  Vec2 Pivot() const { return pivot_; }
 
   // In the node's own space.
   Box LocalBox() const { return {-pivot_ * size_, (Vec2(1) - pivot_) * size_}; }

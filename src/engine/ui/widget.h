@@ -12,7 +12,6 @@ class Painter;
 class UiRect;
 
 struct PointerEvent {
-  int touch_id = 0;
   // In screen pixels. The delta is the way since the last event of this touch.
   Vec2 position{0};
   Vec2 delta{0};

@@ -29,7 +29,6 @@ namespace game {
 namespace {
 
 constexpr int kIceSkill = 0;
-constexpr int kKillExplosionCode = 14;
 constexpr float kHitSoundSpacing = 0.2f;
 constexpr float kBurnFxSeconds = 10000;
 const Vec3 hellFireBuffOffset{0, 0.1f, 0};
@@ -179,7 +178,7 @@ void EnemyObj::Boom() {
     EnemyObj& enemy = **it;
     if (enemy.die) continue;
     enemy.Hurt(damage, false, false, true, damage_tag::kFire);
-    RogueManager::SetAtk(kKillExplosionCode, damage);
+    RogueManager::SetAtk(card_id::kKillExplosion, damage);
     if (const RougueLike* ignite = RogueManager::m_PoisoningRogue) {
       enemy.Ignite(static_cast<float>(ignite->FireTime), 1 / static_cast<float>(ignite->HurtTimes));
     }

@@ -6,9 +6,6 @@
 namespace game {
 namespace {
 
-constexpr int kValueRerollPrice = 9;
-constexpr int kFirstFullRerollPrice = 10;
-
 TalentData& Talents() { return UserData::instance().PlayerProperty; }
 
 bool GoldCovers(int price_id) {
@@ -65,10 +62,10 @@ void TalentLocks::Toggle(int slot) {
   UserData::instance().SaveData();
 }
 
-Reroll Reroll::OfValue() { return {store_key::kFreeValueRerolls, kValueRerollPrice, ad_kind::kCheapValueReroll}; }
+Reroll Reroll::OfValue() { return {store_key::kFreeValueRerolls, kValuePrice, ad_kind::kCheapValueReroll}; }
 
 Reroll Reroll::OfAll() {
-  return {store_key::kFreeFullRerolls, kFirstFullRerollPrice + Talents().LockTalentCount, ad_kind::kCheapFullReroll};
+  return {store_key::kFreeFullRerolls, kFirstFullPrice + Talents().LockTalentCount, ad_kind::kCheapFullReroll};
 }
 
 int Reroll::FreeUsed() const { return UserData::GetNumber(counter_key_); }

@@ -48,6 +48,10 @@ class TalentLocks {
 class Reroll {
  public:
   static constexpr int kFreePerDay = 5;
+  // The Store rows that price them: one for a value, then one for all by the number of locked slots.
+  static constexpr int kValuePrice = 9;
+  static constexpr int kFirstFullPrice = 10;
+  static constexpr int kLastFullPrice = 18;
 
   static Reroll OfValue();
   static Reroll OfAll();

@@ -35,7 +35,7 @@ const Offline& Rates() { return OfflineTable::Get(1); }
 
 // Whole minutes, whichever time is the later: a clock that is set back produces too.
 int GetTimeSpan(const LocalTime& end, const LocalTime& start) {
-  return Saturate(std::abs(end.SecondsSince(start)) / kSecondsPerMinute);
+  return Saturate(std::chrono::duration_cast<std::chrono::minutes>(TimeUtil::GetTwoTimeDuration(end, start)).count());
 }
 
 int GetOfflineSpan() {

@@ -3,6 +3,7 @@
 #include "engine/core/local_store.h"
 #include "engine/core/random.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/player/weapons/weapon_ids.h"
 #include "game/data/profile/inventory.h"
 #include "game/data/profile/load_data_control.h"
 #include "game/data/profile/store_keys.h"
@@ -24,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr int kFlamethrower = 4;
 constexpr float kBobHeight = 50;
 
 const char* OfferKey(bool ssr) { return ssr ? store_key::kOfferedSsrWeapon : store_key::kOfferedSrWeapon; }
@@ -42,7 +42,7 @@ const Weapon* RandomOffer(bool ssr) {
 
 const Weapon* WeaponOnOffer(const Store2& row) {
   if (row.Id != PurchaseWeaponPanel::kGiftPackOffer) return RandomOffer(row.Id == PurchaseWeaponPanel::kSsrOffer);
-  return ServerUserData::HasFlag(kGiftPackBit) ? nullptr : &WeaponTable::Get(kFlamethrower);
+  return ServerUserData::HasFlag(kGiftPackBit) ? nullptr : &WeaponTable::Get(weapon_id::kFlamethrower);
 }
 
 // A payment made on another device finds no stored weapon here, and is still owed one.

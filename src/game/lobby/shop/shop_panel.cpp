@@ -18,6 +18,7 @@
 #include "game/framework/ui/hud_tag.h"
 #include "game/framework/ui/reward_core.h"
 #include "game/lobby/progression/talent_page.h"
+#include "game/lobby/progression/talent_rules.h"
 #include "game/lobby/progression/weapon_page.h"
 #include "game/lobby/progression/widget_helpers.h"
 #include "game/lobby/shop/shop_all_ad_panel.h"
@@ -36,9 +37,7 @@ constexpr int kDiamondOfferText = 215;
 constexpr int kGoldUnitText = 301;
 constexpr int kDiamondUnitText = 302;
 
-// Store rows that a privilege halves, and the Ads rows that count those privileges.
-constexpr int kValueRerollPrice = 9;
-constexpr int kLastFullRerollPrice = 18;
+// The Ads rows that count the privileges that halve the re-rolls' prices.
 constexpr int kFullRerollPrivilege = 3;
 constexpr int kValueRerollPrivilege = 4;
 
@@ -53,8 +52,8 @@ const char* PlacementOf(const Ads& row) {
 }
 
 bool HalfPrice(int price_id) {
-  if (price_id < kValueRerollPrice || price_id > kLastFullRerollPrice) return false;
-  const int privilege = price_id == kValueRerollPrice ? kValueRerollPrivilege : kFullRerollPrivilege;
+  if (price_id < Reroll::kValuePrice || price_id > Reroll::kLastFullPrice) return false;
+  const int privilege = price_id == Reroll::kValuePrice ? kValueRerollPrivilege : kFullRerollPrivilege;
   return UserData::GetData(AdsTable::Get(privilege).Name) != "0";
 }
 

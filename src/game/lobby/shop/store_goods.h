@@ -20,9 +20,6 @@ inline constexpr int kFirstGoldPack = 16;
 }  // namespace store_row
 
 namespace shop_text {
-inline constexpr int kOk = 6;
-inline constexpr int kCancel = 7;
-inline constexpr int kCollect = 191;
 inline constexpr int kTips = 524;
 inline constexpr int kOwned = 996;
 inline constexpr int kFree = 1000;

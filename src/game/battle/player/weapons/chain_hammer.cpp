@@ -5,6 +5,7 @@
 #include "game/battle/player/player_ctrl.h"
 #include "game/battle/player/player_data.h"
 #include "game/battle/player/projectiles/bullet_hammer.h"
+#include "game/battle/roguelike/summons/summons.h"
 #include "game/framework/msger.h"
 #include "game/framework/pool_manager.h"
 #include "game/framework/sound_core.h"
@@ -20,7 +21,6 @@ constexpr float kWindUpSlack = 1e-4f;
 
 constexpr float kWhirlDegreesPerSecond = 5 * 360;
 constexpr float kRecallSeconds = 0.2f;
-constexpr int kHammerStorm = 6;  // Among the cards' summons.
 
 }  // namespace
 
@@ -140,6 +140,6 @@ void ChainHammer::PlayChargeAni() {
   SetCharging(true);
 }
 
-void ChainHammer::CreatHammerStorm() { PoolManager::GetObj(BaseObjType::roguePrefab, kHammerStorm); }
+void ChainHammer::CreatHammerStorm() { PoolManager::GetObj(BaseObjType::roguePrefab, summon_id::kHammerStorm); }
 
 }  // namespace game
