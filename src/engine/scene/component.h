@@ -69,6 +69,7 @@ class Component : public Tracked {
   virtual void OnMove() {}
   // The app goes to the background, or comes back.
   virtual void OnPause(bool /*paused*/) {}
+  virtual void OnQuit() {}
   // Only if OnCreate ran.
   virtual void OnDestroy() {}
 

@@ -128,6 +128,12 @@ void Stage::AnnouncePause(bool paused) {
   }
 }
 
+void Stage::AnnounceQuit() {
+  for (const Ref<Component>& component : AllComponents()) {
+    if (component && component->created_) Guard([&] { component->OnQuit(); });
+  }
+}
+
 void Stage::Awaken(const std::vector<Node*>& trees) {
   for (Node* tree : trees) {
     for (Component* component : tree->FindAllBelow<Component>()) {

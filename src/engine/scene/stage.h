@@ -24,6 +24,7 @@ class Stage {
   static void RunLayoutSteps();
   static void RunDestruction();
   static void AnnouncePause(bool paused);
+  static void AnnounceQuit();
   // Destroys the top nodes that are not kept across loads, then spawns the children of `scene` in their place.
   static void Replace(const Node& scene);
   // Frees everything without running callbacks.
