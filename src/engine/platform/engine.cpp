@@ -43,6 +43,7 @@ Engine::Engine(uint64_t seed) {
 }
 
 Engine::~Engine() {
+  Stage::AnnounceQuit();
   Input::Reset();
   Ui::Reset();
   Routines::Reset();

@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
 #include "support/errors.h"
 
@@ -43,6 +44,8 @@ class Witness : public Component {
   void OnFixedStep() override { Record("fixed"); }
   void OnFrame() override { on_frame ? on_frame() : Record("frame"); }
   void OnDisable() override { Record("disable"); }
+  void OnPause(bool paused) override { Record(paused ? "pause" : "resume"); }
+  void OnQuit() override { Record("quit"); }
   void OnDestroy() override { Record("destroy"); }
 };
 
@@ -77,6 +80,22 @@ TEST_F(SceneTest, AFrameRunsInItsFixedOrder) {
   Step(1, 0.045f);
   EXPECT_THAT(events, ElementsAre("a create", "a enable", "inbox", "a start", "a fixed", "fixed routine", "a fixed",
                                   "a frame", "timer", "routine", "tween", "end of frame", "a disable", "a destroy"));
+}
+
+TEST(Quitting, EveryCreatedComponentHearsThePauseAndTheQuit) {
+  events.clear();
+  {
+    Engine engine;
+    ComponentTypes::Register<Witness>("Witness");
+    Node::Create("a").Add<Witness>();
+    Node& asleep = Node::Create("b");
+    asleep.SetActive(false);
+    asleep.Add<Witness>();
+    Engine::Step(0.001f);
+    events.clear();
+    Stage::AnnouncePause(true);
+  }
+  EXPECT_THAT(TakeEvents(), ElementsAre("a pause", "a quit"));
 }
 
 TEST_F(SceneTest, AComponentOnAnInactiveNodeWaitsForItsFirstActivation) {
