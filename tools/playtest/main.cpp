@@ -60,14 +60,21 @@ int main(int argc, char** argv) {
   return program.Run(argc, argv, [&] {
     Log::SetPrintedLevel(verbose ? Log::Level::kInfo : Log::Level::kError);
     Json summary = Json::Object();
+    int excused = 0;
     Guard([&] {
       Driver driver;
       driver.options.seed = seed;
       if (*battle) summary = ToJson(PlayBattle(driver, plan));
-      if (*monkey) summary.Set("panels", Monkey(driver, monkey_plan).Play());
+      if (*monkey) {
+        Monkey player(driver, monkey_plan);
+        summary.Set("panels", player.Play());
+        excused = player.ExcusedErrors();
+        if (monkey_plan.faults) summary.Set("excused", excused);
+      }
       if (*panels) summary.Set("panels", PhotographPanels(driver, shots));
     });
-    fmt::print("{}\n", summary.Set("errors", Log::ErrorCount()).Dump());
-    return Log::ErrorCount() == 0 ? 0 : 1;
+    const int errors = Log::ErrorCount() - excused;
+    fmt::print("{}\n", summary.Set("errors", errors).Dump());
+    return errors == 0 ? 0 : 1;
   });
 }

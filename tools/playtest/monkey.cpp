@@ -21,6 +21,13 @@ constexpr int kPatienceActs = 2000;
 
 constexpr std::array kTexts = {"",       "Quelvane", "QUELVANE", "僵尸猎人", "<b>{0}%s</color>", "../a/b?c=d#e",
                                "'\"\\;", " "};
+// The errors that the game rightly logs for a spoilt reply: how they begin, and a piece of the request's path.
+struct Excuse {
+  std::string_view line;
+  std::string_view path;
+};
+constexpr std::array kExcuses = {Excuse{.line = "ServerVersion.json: ", .path = "/ServerVersion.json"}};
+
 constexpr std::array kBadBodies = {"", "null", "-1", "true", "{}", "[]", "[null]", "[{}]", "99999999999", "<html>\xff"};
 
 bool QuitsTheGame(const Node* widget) {
@@ -49,7 +56,15 @@ std::vector<std::string> ShownPanels() {
 }  // namespace
 
 Monkey::Monkey(Driver& driver, const MonkeyPlan& plan)
-    : driver_(driver), plan_(plan), random_(driver.options.seed), bot_(driver, driver.options.seed) {}
+    : driver_(driver), plan_(plan), random_(driver.options.seed), bot_(driver, driver.options.seed) {
+  Log::SetWatcher([this](Log::Level level, std::string_view line) {
+    if (level != Log::Level::kError) return;
+    const std::scoped_lock lock(errors_mutex_);
+    errors_.emplace_back(line);
+  });
+}
+
+Monkey::~Monkey() { Log::SetWatcher(nullptr); }
 
 int Monkey::Play() {
   Browser::Redirect([](const std::string&) {});
@@ -67,11 +82,18 @@ int Monkey::Play() {
   for (int tap = 0; tap < plan_.taps; ++tap) {
     if (plan_.faults) SpoilReply();
     Act();
+    Review();
   }
+  Review();
   driver_.server().ClearFaults();
+  armed_ = false;
   driver_.server().ReleaseHeld();
-  while (!AtMainMenu()) Act();
+  while (!AtMainMenu()) {
+    Act();
+    Review();
+  }
   if (!plan_.faults) CheckBalances();
+  Review();
   return Count(seen_);
 }
 
@@ -125,8 +147,39 @@ void Monkey::SpoilReply() {
   if (!OneIn(10)) return;
   const std::array faults = {ReplyFault::Hold(""), ReplyFault::Drop(""), ReplyFault::Fail(""), ReplyFault::Truncate(""),
                              ReplyFault::Replace("", kBadBodies.at(random_.Int(0, Count(kBadBodies))))};
+  Review();
   server.ClearFaults();
+  // From here the first request that comes is the one the fault strikes.
+  server.TakeRequests();
   server.Inject(faults.at(random_.Int(0, Count(faults))));
+  armed_ = true;
+}
+
+void Monkey::Review() {
+  const std::vector<sandbox::Request> requests = driver_.server().TakeRequests();
+  if (armed_ && !requests.empty()) {
+    struck_.emplace_back(requests.front().Path());
+    Log::Info("The monkey's fault struck {}", struck_.back());
+    armed_ = false;
+  }
+  std::vector<std::string> errors;
+  {
+    const std::scoped_lock lock(errors_mutex_);
+    errors.swap(errors_);
+  }
+  // Each spoilt request excuses one error at most.
+  for (const std::string& error : errors) {
+    for (const Excuse& excuse : kExcuses) {
+      if (!error.starts_with(excuse.line)) continue;
+      const auto struck =
+          std::ranges::find_if(struck_, [&](const std::string& path) { return path.ends_with(excuse.path); });
+      if (struck == struck_.end()) continue;
+      struck_.erase(struck);
+      ++excused_;
+      Log::Info("The monkey spoilt {}, so it excuses: {}", excuse.path, error);
+      break;
+    }
+  }
 }
 
 void Monkey::Wait(float seconds) {
@@ -141,6 +194,7 @@ void Monkey::CheckBalances() {
       {"TopUIPanel/txtDia", NumFormat::Format(state.diamond)},
       {"TopUIPanel/txtVit", fmt::format("{}/{}", state.energy, VitalityManager::maxVit)}};
   for (const auto& [path, text] : wanted) {
+    if (!Driver::Shown(path)) Fail("{} is not on the screen", path);
     if (Driver::TextOf(path) != text) Fail("{} reads {}, but the server holds {}", path, Driver::TextOf(path), text);
   }
   if (UserData::Gold() != state.gold || UserData::Diamond() != state.diamond) {
