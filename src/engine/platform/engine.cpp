@@ -80,7 +80,7 @@ void Engine::Step(float seconds) {
   Stage::RunAnimateSteps();
   Stage::RunLayoutSteps();
 
-  if (Graphics::every_frame) Guard(Graphics::DrawFrame);
+  if (Graphics::every_frame) Guard(Graphics::DrawChanges);
 
   Routines::RunEndOfFrame();
   Stage::RunDestruction();

@@ -117,7 +117,8 @@ void Window::Run(const std::function<void(float)>& step) {
     Graphics::every_frame = !minimised_;
     step(FloatSeconds(start - std::exchange(last, start)).count());
     FollowSettings();
-    if (!minimised_) Present();
+    // A frame that looks like the one before is not drawn, and the one before stays on the screen.
+    if (!minimised_ && Graphics::Drew()) Present();
     const FloatSeconds frame(1 / static_cast<float>(std::max(Screen::target_frame_rate, 1)));
     std::this_thread::sleep_for(frame - (SteadyClock::now() - start));
   }
@@ -140,6 +141,9 @@ void Window::Take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       return Engine::Quit();
+    case SDL_WINDOWEVENT:
+      // The window may have been uncovered, resized or restored, and have lost its pixels.
+      return Graphics::Redraw();
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT)
         Input::Press(Input::kMouseFinger, ToScreen(event.button.x, event.button.y));

@@ -30,8 +30,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Takes input, has `step` run the engine for so many seconds, shows the frame and sleeps, until the window is closed
-  // or the engine quits.
+  // Takes input, has `step` run the engine for so many seconds, shows the frame if it was drawn and sleeps, until the
+  // window is closed or the engine quits.
   void Run(const std::function<void(float)>& step);
 
  private:

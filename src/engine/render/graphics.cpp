@@ -3,6 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/quad_painter.h"
 #include "engine/render/renderer.h"
@@ -29,30 +30,76 @@ void Clear(const Color& color) {
 
 }  // namespace
 
+// A frame is first built, as lists of what each camera and panel shows, and then painted. The built frame's signature
+// tells whether painting it would change what is on the screen.
 struct Graphics::State {
-  void DrawWorld(const std::vector<Camera*>& cameras) {
-    const glm::ivec2 size = glm::max(Pixels(Screen::Size() * Screen::RenderScale()), 1);
-    world.Bind(size);
-    Clear(cameras.front()->background);
-    for (const Camera* camera : cameras) {
-      const Viewport& view = camera->viewport;
-      const glm::ivec2 corner = Pixels(Vec2(view.left, view.bottom) * Vec2(size));
-      const glm::ivec2 extent = Pixels(Vec2(view.right, view.top) * Vec2(size)) - corner;
-      glViewport(corner.x, corner.y, extent.x, extent.y);
-      list.Reset(*camera);
-      for (Renderer* renderer : Renderer::All()) {
-        if (camera->Shows(renderer->node().Layer()) && !InPanel(renderer->node())) Gather(*renderer);
-      }
-      Paint();
+  struct View {
+    glm::ivec2 corner{0};
+    glm::ivec2 extent{0};
+    DrawList list;
+  };
+
+  void Build() {
+    signature.Clear();
+    meshes.Sweep();
+    std::vector<Camera*> cameras = Camera::All();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->Shows(kUiLayer); });
+    size = glm::max(Pixels(Screen::Size() * Screen::RenderScale()), 1);
+    signature.Add(Screen::Size());
+    signature.Add(size);
+    views_used = cameras.size();
+    if (views.size() < views_used) views.resize(views_used);
+    if (cameras.empty()) {
+      background = Camera::ForUi() ? Camera::ForUi()->background : Color{0, 0, 0};
+    } else {
+      background = cameras.front()->background;
+      lens_distortion = cameras.back()->lens_distortion;
+      colour_fringe = cameras.back()->colour_fringe;
+      signature.Add(lens_distortion);
+      signature.Add(colour_fringe);
     }
-    calls += world.Show(Pixels(Screen::Size()), cameras.back()->lens_distortion, cameras.back()->colour_fringe);
+    signature.Add(background);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+      const Camera& camera = *cameras[i];
+      View& view = views[i];
+      const Viewport& shares = camera.viewport;
+      view.corner = Pixels(Vec2(shares.left, shares.bottom) * Vec2(size));
+      view.extent = Pixels(Vec2(shares.right, shares.top) * Vec2(size)) - view.corner;
+      view.list.Reset(camera);
+      for (Renderer* renderer : Renderer::All()) {
+        if (camera.Shows(renderer->node().Layer()) && !InPanel(renderer->node())) Gather(*renderer, view.list);
+      }
+      signature.Add(view.corner);
+      signature.Add(view.extent);
+      signature.Add(view.list);
+    }
+    panels.Build(Screen::Width(), Screen::Height(), signature);
   }
 
-  void Gather(Renderer& renderer) {
+  void Submit() {
+    calls = 0;
+    glDisable(GL_SCISSOR_TEST);
+    if (views_used == 0) {
+      glViewport(0, 0, Screen::Width(), Screen::Height());
+      Clear(background);
+    } else {
+      world.Bind(size);
+      Clear(background);
+      for (size_t i = 0; i < views_used; ++i) {
+        View& view = views[i];
+        glViewport(view.corner.x, view.corner.y, view.extent.x, view.extent.y);
+        Paint(view.list);
+      }
+      calls += world.Show(Pixels(Screen::Size()), lens_distortion, colour_fringe);
+    }
+    calls += panels.Paint();
+  }
+
+  static void Gather(Renderer& renderer, DrawList& list) {
     Guard([&] { renderer.Draw(list); });
   }
 
-  void Paint() {
+  void Paint(DrawList& list) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (!list.meshes.empty()) {
       glEnable(GL_DEPTH_TEST);
@@ -62,15 +109,27 @@ struct Graphics::State {
     }
     calls += quads.Paint(list);
     glDisable(GL_DEPTH_TEST);
-    list.meshes.clear();
   }
 
-  DrawList list;
   MeshPainter meshes;
   QuadPainter quads;
   WorldBuffer world;
   UiRenderer panels;
   int calls = 0;
+
+  // The frame being built.
+  std::vector<View> views;
+  size_t views_used = 0;
+  glm::ivec2 size{1};
+  Color background;
+  float lens_distortion = 0;
+  float colour_fringe = 0;
+  FrameSignature signature;
+
+  // Of the last frame that DrawChanges drew, if that is still on the screen.
+  FrameSignature shown;
+  bool showing = false;
+  bool drew = false;
 };
 
 Graphics::Graphics() : state_(std::make_unique<State>()) { current_ = state_.get(); }
@@ -86,19 +145,29 @@ bool Graphics::Available() { return current_ != nullptr; }
 
 void Graphics::DrawFrame() {
   State& state = Current();
-  state.calls = 0;
-  state.meshes.Sweep();
-  glDisable(GL_SCISSOR_TEST);
-  std::vector<Camera*> cameras = Camera::All();
-  std::erase_if(cameras, [](const Camera* camera) { return camera->Shows(kUiLayer); });
-  if (cameras.empty()) {
-    glViewport(0, 0, Screen::Width(), Screen::Height());
-    Clear(Camera::ForUi() ? Camera::ForUi()->background : Color{0, 0, 0});
-  } else {
-    state.DrawWorld(cameras);
-  }
-  const int panel_calls = state.panels.Draw(Screen::Width(), Screen::Height());
-  state.calls += panel_calls;
+  // What is drawn now is not shown, and what is shown may no longer be in the buffer being drawn to.
+  state.showing = false;
+  state.Build();
+  state.Submit();
+}
+
+void Graphics::DrawChanges() {
+  State& state = Current();
+  state.drew = false;
+  state.Build();
+  if (state.showing && state.signature == state.shown) return;
+  state.showing = false;
+  state.drew = true;
+  state.Submit();
+  // Swapped rather than moved, so that the next frame builds its signature in buffers that have room.
+  std::swap(state.shown, state.signature);
+  state.showing = true;
+}
+
+bool Graphics::Drew() { return Available() && Current().drew; }
+
+void Graphics::Redraw() {
+  if (Available()) Current().showing = false;
 }
 
 Texture Graphics::Screenshot() {
@@ -120,13 +189,13 @@ void Graphics::Finish() {
 
 int Graphics::DrawCalls() { return Current().calls; }
 
-void Graphics::DrawInPanel(std::span<Renderer* const> renderers, const Camera& camera) {
-  State& state = Current();
-  state.list.Reset(camera);
+void Graphics::GatherInPanel(std::span<Renderer* const> renderers, const Camera& camera, DrawList& list) {
+  list.Reset(camera);
   for (Renderer* renderer : renderers) {
-    if (renderer->Running()) state.Gather(*renderer);
+    if (renderer->Running()) State::Gather(*renderer, list);
   }
-  state.Paint();
 }
+
+void Graphics::PaintInPanel(DrawList& list) { Current().Paint(list); }
 
 }  // namespace engine

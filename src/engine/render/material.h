@@ -51,6 +51,11 @@ class ShaderValues {
     const T* value = Find<T>(name);
     return value ? *value : T{};
   }
+  // Calls `visit` with each name and its value, in the order of the names.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const auto& [name, value] : values_) visit(std::string_view(name), value);
+  }
 
  private:
   std::map<std::string, Value, std::less<>> values_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/platform/screen.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/gl_objects.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/graphics.h"
@@ -16,6 +17,9 @@
 
 namespace engine {
 namespace {
+
+static_assert(sizeof(Painter::Vertex) == 2 * sizeof(Vec2) + 4, "a vertex has no padding");
+static_assert(sizeof(Painter::Batch) == sizeof(Box) + 3 * sizeof(int), "a batch has no padding");
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 a_position;
@@ -61,15 +65,11 @@ class UiRenderer::Pass {
     glBindVertexArray(0);
   }
 
-  int Draw(int width, int height) {
+  void Build(int width, int height, FrameSignature& signature) {
     size_ = Vec2(width, height);
-    draw_calls_ = 0;
+    signature_ = &signature;
+    steps_used_ = 0;
     atlas_.Trim();
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
-
     const Vec2 ratio = size_ / Screen::Size();
     const Affine to_target{{ratio.x, 0}, {0, ratio.y}, Vec2(0)};
     for (const Canvas* canvas : Canvas::AllVisible()) {
@@ -79,11 +79,42 @@ class UiRenderer::Pass {
       FlushRenderers();
     }
     FlushWidgets();
+    signature.Add(size_);
+    // The pages' pixels are not in the signature, so any change to them is counted.
+    signature.Add(uploads_);
+    signature_ = nullptr;
+  }
+
+  int Paint() {
+    draw_calls_ = 0;
+    glViewport(0, 0, Trunc(size_.x), Trunc(size_.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t i = 0; i < steps_used_; ++i) {
+      Step& step = steps_[i];
+      if (step.camera) {
+        Scissor(step.clip);
+        Graphics::PaintInPanel(step.list);
+      } else {
+        PaintWidgets(step);
+      }
+    }
     glDisable(GL_SCISSOR_TEST);
     return draw_calls_;
   }
 
  private:
+  // What the panels show, in the order it is painted: widgets' triangles, or models and particles that a camera
+  // draws within a clip.
+  struct Step {
+    std::vector<Painter::Vertex> vertices;
+    std::vector<Painter::Batch> batches;
+    const Camera* camera = nullptr;
+    Box clip;
+    DrawList list;
+  };
+
   void Visit(const Node& node, PaintState state) {
     const std::vector<Widget*> widgets = RunningWidgets(node);
     state.tint.a *= node.Opacity();
@@ -117,31 +148,52 @@ class UiRenderer::Pass {
 
   void FlushRenderers() {
     if (renderers_.empty()) return;
-    Scissor(renderers_clip_);
-    if (const Camera* camera = canvas_->FindCamera()) Graphics::DrawInPanel(renderers_, *camera);
+    if (const Camera* camera = canvas_->FindCamera()) {
+      Step& step = NextStep();
+      step.camera = camera;
+      step.clip = renderers_clip_;
+      Graphics::GatherInPanel(renderers_, *camera, step.list);
+      signature_->Add(step.clip);
+      signature_->Add(step.list);
+    }
     renderers_.clear();
   }
 
   void FlushWidgets() {
     if (painter_.batches().empty()) return;
+    Step& step = NextStep();
+    step.camera = nullptr;
+    step.vertices = painter_.vertices();
+    step.batches = painter_.batches();
+    signature_->AddAll(std::span<const Painter::Vertex>(step.vertices));
+    signature_->AddAll(std::span<const Painter::Batch>(step.batches));
+    painter_.Clear();
+  }
+
+  Step& NextStep() {
+    if (steps_used_ == steps_.size()) steps_.emplace_back();
+    return steps_[steps_used_++];
+  }
+
+  void PaintWidgets(const Step& step) {
     program_.Use();
     glUniform2f(program_.Uniform("u_size"), size_.x, size_.y);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertex_array_);
-    FillBuffer(GL_ARRAY_BUFFER, buffer_, painter_.vertices(), GL_STREAM_DRAW);
-    for (const Painter::Batch& batch : painter_.batches()) {
+    FillBuffer(GL_ARRAY_BUFFER, buffer_, step.vertices, GL_STREAM_DRAW);
+    for (const Painter::Batch& batch : step.batches) {
       Scissor(batch.clip);
       glBindTexture(GL_TEXTURE_2D, At(pages_, batch.page));
       glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
       ++draw_calls_;
     }
     glBindVertexArray(0);
-    painter_.Clear();
   }
 
   void Upload(int page, int x, int y, const Texture& pixels) {
+    ++uploads_;
     glActiveTexture(GL_TEXTURE0);
     if (page == Count(pages_)) {
       FillTexture(pages_.emplace_back(), Atlas::kPageSide, Atlas::kPageSide, nullptr, GL_CLAMP_TO_EDGE);
@@ -157,6 +209,11 @@ class UiRenderer::Pass {
   Atlas atlas_{[this](int page, int x, int y, const Texture& pixels) { Upload(page, x, y, pixels); }};
   Painter painter_{atlas_};
 
+  std::vector<Step> steps_;
+  size_t steps_used_ = 0;
+  FrameSignature* signature_ = nullptr;
+  int64_t uploads_ = 0;
+
   Vec2 size_{0};
   int draw_calls_ = 0;
   const Canvas* canvas_ = nullptr;
@@ -170,6 +227,8 @@ UiRenderer::UiRenderer() : pass_(std::make_unique<Pass>()) {}
 
 UiRenderer::~UiRenderer() = default;
 
-int UiRenderer::Draw(int width, int height) { return pass_->Draw(width, height); }
+void UiRenderer::Build(int width, int height, FrameSignature& signature) { pass_->Build(width, height, signature); }
+
+int UiRenderer::Paint() { return pass_->Paint(); }
 
 }  // namespace engine

@@ -5,13 +5,17 @@
 
 namespace engine {
 
+class FrameSignature;
+
 class UiRenderer {
  public:
   UiRenderer();
   ~UiRenderer();
 
-  // Paints over the bound framebuffer, which is so many pixels large. Gives the number of its own draw calls.
-  int Draw(int width, int height);
+  // Lays out what the panels show on a framebuffer so many pixels large, and adds that to the signature.
+  void Build(int width, int height, FrameSignature& signature);
+  // Paints the last that was built over the bound framebuffer. Gives the number of its own draw calls.
+  int Paint();
 
  private:
   class Pass;
