@@ -11,6 +11,9 @@
 #include "engine/render/model_data.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/errors.h"
 
 namespace engine {
@@ -190,6 +193,50 @@ TEST_F(Drawing, TheLensSwellsThePictureAndPartsItsColours) {
   camera_->colour_fringe = 1;
   Shoot();
   EXPECT_THAT(At(3.65f, 3), Looks(kBlue));
+}
+
+// Each change is made after a frame like the one before was left undrawn, and the frame after it is drawn.
+TEST_F(Drawing, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
+  Node& model = Spawn(R"({"position": [1, 3, 0], "MeshRenderer": {"model": "plate", "tint": "#ff0000"}})");
+  Node& panel = Spawn(R"({"Rect": {}, "Canvas": {"width": 200}, "children": [
+    {"name": "box", "Rect": "b 0 0 * 100", "Image": {"color": "#0000ff"}, "children": [
+      {"name": "text", "Rect": "fill", "Text": {"text": "一", "size": 64}}]}]})");
+  Node& box = panel.Child("box");
+  Graphics::every_frame = true;
+  const auto drawn = [] {
+    Engine::Step(0.02f);
+    return Graphics::Drew();
+  };
+  ASSERT_TRUE(drawn());
+  const int calls = Graphics::DrawCalls();
+
+  const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+      {"a model moves",
+       [&] {
+         model.SetPosition({1, 2.5f, 0});
+       }},
+      {"its material is its own", [&] { model.Get<Renderer>().OwnMaterial(); }},
+      {"a value of that material", [&] { model.Get<Renderer>().OwnMaterial().Set(shader::kTint, kGreen); }},
+      {"the material's texture moves", [&] { model.Get<Renderer>().OwnMaterial().texture_offset = Vec2(0.5f); }},
+      {"the sun", [&] { camera_->light.sun = kRed; }},
+      {"a panel's colour", [&] { box.Get<Image>().SetColor(kGreen); }},
+      {"a new letter", [&] { box.Child("text").Get<Text>().SetText("二"); }},
+      {"a panel fades", [&] { panel.SetOpacity(0.5f); }},
+      {"a picture was taken", [&] { Graphics::Screenshot(); }},
+      {"the window's pixels were lost", [] { Graphics::Redraw(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    EXPECT_FALSE(drawn()) << "before " << change;
+    EXPECT_EQ(Graphics::DrawCalls(), calls) << "of the frame before " << change;
+    make();
+    EXPECT_TRUE(drawn()) << change;
+  }
+
+  // A tween draws every frame while it plays, and not after.
+  Tweens::Move(model, {-1, 3, 0}, 0.2f);
+  for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(drawn()) << frame;
+  drawn();
+  EXPECT_FALSE(drawn());
 }
 
 TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesIt) {
