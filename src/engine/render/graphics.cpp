@@ -47,8 +47,7 @@ struct Graphics::State {
     size = glm::max(Pixels(Screen::Size() * Screen::RenderScale()), 1);
     signature.Add(Screen::Size());
     signature.Add(size);
-    views_used = cameras.size();
-    if (views.size() < views_used) views.resize(views_used);
+    views.resize(cameras.size());
     if (cameras.empty()) {
       background = Camera::ForUi() ? Camera::ForUi()->background : Color{0, 0, 0};
     } else {
@@ -79,14 +78,13 @@ struct Graphics::State {
   void Submit() {
     calls = 0;
     glDisable(GL_SCISSOR_TEST);
-    if (views_used == 0) {
+    if (views.empty()) {
       glViewport(0, 0, Screen::Width(), Screen::Height());
       Clear(background);
     } else {
       world.Bind(size);
       Clear(background);
-      for (size_t i = 0; i < views_used; ++i) {
-        View& view = views[i];
+      for (View& view : views) {
         glViewport(view.corner.x, view.corner.y, view.extent.x, view.extent.y);
         Paint(view.list);
       }
@@ -119,7 +117,6 @@ struct Graphics::State {
 
   // The frame being built.
   std::vector<View> views;
-  size_t views_used = 0;
   glm::ivec2 size{1};
   Color background;
   float lens_distortion = 0;

@@ -79,6 +79,8 @@ class UiRenderer::Pass {
       FlushRenderers();
     }
     FlushWidgets();
+    // Steps left over from a busier frame would keep their meshes alive.
+    steps_.resize(steps_used_);
     signature.Add(size_);
     // The pages' pixels are not in the signature, so any change to them is counted.
     signature.Add(uploads_);
