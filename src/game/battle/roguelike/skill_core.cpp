@@ -107,9 +107,12 @@ void SkillCore::Update() {
   for (SkillData& data : skillDatas) data.Update();
 }
 
+// The last built goes first.
 void SkillCore::Destroy() {
-  for (const SkillData& data : skillDatas) data.skillFX.Destroy();
-  skillDatas.clear();
+  while (!skillDatas.empty()) {
+    skillDatas.back().skillFX.Destroy();
+    skillDatas.pop_back();
+  }
 }
 
 void SkillCore::AddPower(int id, double power) {
