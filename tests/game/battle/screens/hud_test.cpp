@@ -154,6 +154,44 @@ TEST_F(SkillButtons, ARestartEmptiesThem) {
   EXPECT_FALSE(Shown(Path(skill_id::kIce, "cd")));
 }
 
+TEST_F(SkillButtons, AFreeFiringHoldsThemBackUnlessItIsTheRageBurst) {
+  const auto cooldowns = [] {
+    std::vector<std::string> seconds;
+    for (int id = 0; id < skill_id::kCount; ++id) {
+      seconds.push_back(Shown(Path(id, "cd")) ? TextOf(Path(id, "cd_text")) : "");
+    }
+    return seconds;
+  };
+  const auto held_back_by = [](int fired) {
+    const SkillData& data = SkillCore::skillDatas.at(fired);
+    std::vector<std::string> seconds;
+    for (int id = 0; id < skill_id::kCount; ++id) {
+      seconds.push_back(fmt::format("{}", CeilToInt(id == fired ? data.cdTime : data.bcdTime)));
+    }
+    return seconds;
+  };
+  const auto guard_dropped = [] { return PlayerCtrl::playcontarl_->m_RevivalTime < 0; };
+  Start();
+  LocalStore::SetInt(store_key::kRageExplained, 1);
+  Await("the hero's guard to drop", guard_dropped);
+
+  PlayerData::HasSkillFire = true;
+  PlayerCtrl::HurtPlayer(1);
+  ASSERT_EQ(cooldowns(), held_back_by(skill_id::kFire));
+
+  PlayerData::CurrentAngry = static_cast<float>(PlayerData::AngryMax) - 0.5f;
+  Put(3, 3).Hurt(kInstantKillDamage, false, false, false, {});
+  ASSERT_TRUE(PlayerCtrl::inAngry);
+  EXPECT_EQ(cooldowns(), held_back_by(skill_id::kFire));
+
+  PlayerCtrl::CloseAngry();
+  Await("the guard of the rage to drop", guard_dropped);
+  PlayerCtrl::HurtPlayer(100000);
+  Await("the revival offer", [] { return Shown("RevivalPanel"); });
+  Watch("RevivalPanel/getbtn");
+  EXPECT_EQ(cooldowns(), held_back_by(skill_id::kShockwave));
+}
+
 TEST_F(Hud, HitNumbersTakeTurnsInARingForEachKind) {
   Start();
   const auto numbers = [](std::string_view ring) {
