@@ -29,7 +29,8 @@ void SkillPower::OnFrame() {
 }
 
 void SkillPower::Refresh() {
-  m_Count->SetText(fmt::format("{}", SkillCore::GetSkillCount(skillid)));
+  // A free firing can leave a skill in debt; the badge counts the uses that are ready.
+  m_Count->SetText(fmt::format("{}", std::max(SkillCore::GetSkillCount(skillid), 0)));
   m_Slider->SetFillAmount(SkillCore::GetSkillSlider(skillid));
   RefreshButton();
 }

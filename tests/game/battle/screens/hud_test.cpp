@@ -190,6 +190,8 @@ TEST_F(SkillButtons, AFreeFiringHoldsThemBackUnlessItIsTheRageBurst) {
   Await("the revival offer", [] { return Shown("RevivalPanel"); });
   Watch("RevivalPanel/getbtn");
   EXPECT_EQ(cooldowns(), held_back_by(skill_id::kShockwave));
+  ASSERT_LE(SkillCore::GetSkillCount(skill_id::kRage), -1);
+  EXPECT_EQ(TextOf(Path(skill_id::kRage, "count")), "0");
 }
 
 TEST_F(Hud, HitNumbersTakeTurnsInARingForEachKind) {
