@@ -9,9 +9,11 @@ namespace {
 // Blanks rather than drops them, so that a parse error names the right line.
 std::string BlankCommentLines(std::string_view text) {
   std::string json;
-  for (const std::string& line : Split(text, "\n")) {
-    if (!Trim(line).starts_with("//")) json += line;
-    json += '\n';
+  const std::vector<std::string> lines = Split(text, "\n");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // Keeping every line break, and adding none, keeps the parser's line numbers true.
+    if (i > 0) json += '\n';
+    if (!Trim(lines[i]).starts_with("//")) json += lines[i];
   }
   return json;
 }

@@ -31,6 +31,7 @@ TEST(Settings, AMistakeIsRefusedByName) {
       {R"({"update": {"local_build": "yes"}})", "update: local_build"},
       {R"({"update": {"server_url": "example.org"}})", "update: server_url"},
       {R"({"offline_save_key": "short"})", "offline_save_key"},
+      {"{\n  // Cut short:\n  \"server\": {", "line 3"},
   };
   for (const auto& mistake : mistakes) {
     EXPECT_THAT([&] { Settings::Parse(mistake.first); }, ThrowsMessage<Fault>(HasSubstr(mistake.second)));
