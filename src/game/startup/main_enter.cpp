@@ -125,8 +125,10 @@ Routine MainEnter::CheckUpdate() {
   if (check == CatalogueCheck::kUpdateAvailable) {
     const bool updated = co_await AssetStore::UpdateCatalogue();
     if (!updated) {
-      OfferRetry("CheckVersionFailed", "RetryCheckVersion", &MainEnter::StartCheckUpdate);
-      co_return;
+      // The road goes on at once with the catalogue it has, and the notice stays up. Starting the check again from it
+      // would run a second road beside this one, which sets the services up twice: its right button only hides it.
+      SetStatus("CheckVersionFailed");
+      LoadHelper::Instance().SetNotify(LoadLocalize::Get("RetryCheckVersion"), {}, true, true, false);
     }
   }
   StartDownLoad();

@@ -1,4 +1,5 @@
-// The boot road: version check, catalogue, download, services, login, lobby. A step that fails stops at a notice.
+// The boot road: version check, catalogue, download, services, login, lobby. A step that fails stops at a notice,
+// except a catalogue update, after which the road goes on with the catalogue it has.
 #pragma once
 
 #include <set>

@@ -114,16 +114,37 @@ TEST_P(BootFailure, StopsAtItsNoticeAndRecoversOnRetry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, BootFailure,
-    testing::Values(
-        Failure{"Version", ReplyFault::Drop("ServerVersion"), "CheckVersionFailed", "RetryCheckVersion"},
-        Failure{"NoVersion", ReplyFault::Replace("ServerVersion", "[1]"), "CheckVersionFailed", "RetryCheckVersion"},
-        Failure{"Catalogue", ReplyFault::Fail("catalog.json"), "ConnectServerFailed", "RetryConnectServer"},
-        Failure{"TimeOut", ReplyFault::Hold("catalog.json"), "ConnectTimeout", "RetryConnectWhenTimeout"},
-        Failure{"Update", ReplyFault::Truncate("catalog.json").Times(2), "CheckVersionFailed", "RetryCheckVersion"},
-        Failure{"Download", ReplyFault::Truncate("Table_Weapon-"), "DowloadFailed", "RetryDownload"},
-        Failure{"Login", ReplyFault::Fail("Login"), "ConnectServerFailed", "RetryConnectServer"},
-        Failure{"Fetch", ReplyFault::Fail("GetNotice"), "ConnectServerFailed", "RetryConnectServer"}),
+    testing::Values(Failure{"Version", ReplyFault::Drop("ServerVersion"), "CheckVersionFailed", "RetryCheckVersion"},
+                    Failure{"NoVersion", ReplyFault::Replace("ServerVersion", "[1]"), "CheckVersionFailed",
+                            "RetryCheckVersion"},
+                    Failure{"Catalogue", ReplyFault::Fail("catalog.json"), "ConnectServerFailed", "RetryConnectServer"},
+                    Failure{"TimeOut", ReplyFault::Hold("catalog.json"), "ConnectTimeout", "RetryConnectWhenTimeout"},
+                    Failure{"Download", ReplyFault::Truncate("Table_Weapon-"), "DowloadFailed", "RetryDownload"},
+                    Failure{"Login", ReplyFault::Fail("Login"), "ConnectServerFailed", "RetryConnectServer"},
+                    Failure{"Fetch", ReplyFault::Fail("GetNotice"), "ConnectServerFailed", "RetryConnectServer"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeAndItsRetryStartsNoSecondRoad) {
+  server().Inject(ReplyFault::Truncate("catalog.json").Times(2));
+  Launch();
+  Await("a notice", [] { return Shown("BootScreen/goNotify"); });
+  EXPECT_EQ(TextOf("BootScreen/txtNotifyInfo"), LoadLocalize::Get("RetryCheckVersion"));
+  EXPECT_TRUE(Shown("BootScreen/btnNotifyLeft"));
+  EXPECT_FALSE(Shown("BootScreen/btnNotifyMid"));
+  // The download runs under it.
+  Await("the download's end", [] { return TextOf("BootScreen/txtHelpInfo") == LoadLocalize::Get("UpdateCompleted"); });
+  EXPECT_TRUE(Shown("BootScreen/goNotify"));
+
+  Tap("BootScreen/btnNotifyRight");
+  EXPECT_FALSE(Shown("BootScreen/goNotify"));
+  AwaitStartButton();
+  Run(1);
+  const auto paths = RequestedPaths();
+  EXPECT_EQ(
+      std::ranges::count_if(paths, [](const std::string& path) { return path.starts_with("/api/Account/Login"); }), 1);
+  EXPECT_EQ(CountNodes("gamebase"), 1);
+  EXPECT_EQ(CountNodes("LoadPanel"), 1);
+}
 
 TEST_F(BootRoad, WaitsForTheChannelAndOffersToRetryACancelledLogin) {
   sandbox().channel().ready = false;
