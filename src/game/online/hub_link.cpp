@@ -101,7 +101,8 @@ void MyServerData::DeliverPayout(const std::string& server_call_back) {
     GetUserData();
   } else if (product_code::IsDailyGift(code)) {
     PostDayAward(product_code::DailyGiftRow(code), {this, [code] { Announce(code, msg::kBuyDayShopItem); }});
-    // The goods are credited, whatever becomes of that record.
+    // The server has credited the goods, whatever becomes of that record, and the bundle's delivery does not read the
+    // account: without this the device would not see them.
     GetUserData();
   } else if (product_code::IsRandomPack(code)) {
     Announce(code, msg::kBuyRandomShopItem);

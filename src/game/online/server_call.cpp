@@ -23,6 +23,8 @@ void Judge(const ServerCall& call, const HttpReply& reply, const ServerCall::App
 std::string ServerCall::Address() const { return MyServerData::ServerIp + path; }
 
 HttpRequest ServerCall::Request() const {
+  // The request keeps the engine's time-out: a server that never answered would leave the busy overlay over the game
+  // for good.
   return {.url = Address(),
           .method = method,
           .headers = {{"Authorization", "Bearer " + ServerData::Token()}, {"Content-Type", content_type}},
