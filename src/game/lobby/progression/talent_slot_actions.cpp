@@ -28,7 +28,7 @@ constexpr int kEvolveToText = 588;
 constexpr int kUpgradeSound = 107;
 constexpr int kTierSoundBase = 108;
 
-// Any quality that is not one of the four higher reads as the lowest.
+// A quality outside 1 to 4 reads as the lowest.
 char QualityLetter(int quality) {
   switch (quality) {
     case 4:
