@@ -43,6 +43,7 @@ TEST(TableCheck, NamesTheFileRowAndFieldOfOneWrongCell) {
       {"Store2", 22, "GetNum", "[1, 1, 2]", "row 23: GetNum must be 1 for a material"},
       {"OpenBox", 0, "ItemIncludeSR", R"("40003")", "row 1: ItemIncludeSR has \"40003\""},
       {"Achievement", 1, "quantity", "100", "row 2: Type has the same goal"},
+      {"Achievement", 1, "Id", "40", "row 40: key must be 2"},
       {"OperationGuide", 2, "nextStep", "1", "row 3: nextStep must lead to a step that ends"},
       {"Language/weapons", 0, "English", R"("")", "row 2000: English is empty"},
   };
@@ -62,10 +63,13 @@ TEST(TableCheck, NamesTheFileRowAndFieldOfOneWrongCell) {
 }
 
 TEST(TableCheck, ReportsMissingBrokenAndStrayFilesWithoutStopping) {
-  const auto problems =
-      Problems({{"tables/Weapon.json", "[{}, 7]"}, {"tables/Ads.json", "[{"}, {"tables/Wepon.json", "[]"}});
+  const auto problems = Problems({{"tables/Weapon.json", "[{}, 7]"},
+                                  {"tables/Ads.json", "[{"},
+                                  {"tables/Wepon.json", "[]"},
+                                  {"tables/GameLevelData.json", "[]"}});
   for (const char* expected : {"tables/Ads.json: must be a JSON array", "tables/Wepon.json: belongs to no table",
-                               "tables/Enemy.json: is missing", "needs 23 rows", "tables/Sound.json: needs 200 rows"}) {
+                               "tables/Enemy.json: is missing", "needs 23 rows", "tables/Sound.json: needs 200 rows",
+                               "tables/GameLevelData.json: needs 20 rows, not 0"}) {
     EXPECT_THAT(problems, Contains(HasSubstr(expected)));
   }
 }

@@ -95,7 +95,9 @@ bool Unlocks(int level_mode) {
   constexpr int kMinute = 60;
   const UserData& user = UserData::instance();
   const auto& levels = GameLevelDataTable::list;
-  const auto next = std::find_if(levels.begin() + 1, levels.end(), [&](const GameLevelData& level) {
+  // An empty table has no first level to pass over.
+  const auto candidates = levels.empty() ? levels.end() : levels.begin() + 1;
+  const auto next = std::find_if(candidates, levels.end(), [&](const GameLevelData& level) {
     return At(level.UnLock, 0) == user.CurrentLevel().Id && level.Type == level_mode;
   });
   return next != levels.end() && At(next->UnLock, 1) * kMinute <= user.m_GameTime;

@@ -28,10 +28,23 @@ constexpr int kEvolveToText = 588;
 constexpr int kUpgradeSound = 107;
 constexpr int kTierSoundBase = 108;
 
+// A quality outside 1 to 4 reads as the lowest.
+char QualityLetter(int quality) {
+  switch (quality) {
+    case 4:
+      return 'S';
+    case 3:
+      return 'A';
+    case 2:
+      return 'B';
+    default:
+      return 'C';
+  }
+}
+
 // Such as "Raise the gene from B Lv2".
 std::string TipHalf(int lead_text, int quality, int level) {
-  constexpr std::string_view kLetters = "CBAS";
-  return fmt::format("{}{}{}{}", LocalizeCore::Get(lead_text), At(kLetters, quality - 1), LocalizeCore::Get(kLevelText),
+  return fmt::format("{}{}{}{}", LocalizeCore::Get(lead_text), QualityLetter(quality), LocalizeCore::Get(kLevelText),
                      level);
 }
 

@@ -1,5 +1,6 @@
 #include "game/lobby/services/task_panel_show.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/ui/widgets.h"
 #include "game/data/profile/user_data.h"
@@ -41,7 +42,13 @@ void TaskPanelShow::BindElement() {
 }
 
 void TaskPanelShow::TaskShow() {
-  if (m_Index.empty() || m_IsPlay) return;
+  if (m_IsPlay) return;
+  // An id without a row loses its own banner, not those queued behind it.
+  while (!m_Index.empty() && !AchievementTable::Find(m_Index.front())) {
+    Log::Error("TaskPanelShow: the Achievement table has no row {}", m_Index.front());
+    m_Index.erase(m_Index.begin());
+  }
+  if (m_Index.empty()) return;
   const Achievement& row = AchievementTable::Get(m_Index.front());
   m_IsPlay = true;
   Get("fxui_achv_box").SetActive(true);

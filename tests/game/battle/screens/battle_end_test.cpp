@@ -200,6 +200,20 @@ TEST_F(Settlement, ConfirmLeadsHomeAndOnlyAFullRunOpensTheNextLevel) {
   }
 }
 
+TEST_F(Settlement, ConfirmLeadsHomeWithNoLevelToOpenWhenTheLevelTableIsEmpty) {
+  Start();
+  GiveUpAt(180);
+  Spoils();
+  // The rows stay alive elsewhere, so the battle's own row can still be read.
+  std::vector<GameLevelData> rows = std::move(GameLevelDataTable::list);
+  GameLevelDataTable::list.clear();
+  Tap("DeadPanel/btnConfirm");
+  GameLevelDataTable::list = std::move(rows);
+  EXPECT_TRUE(Shown("InitPanel"));
+  EXPECT_FALSE(Shown("MainPanel"));
+  EXPECT_EQ(ServerState().normal_levels, 0);
+}
+
 TEST_F(Settlement, TheVipButtonLeadsToTheStoreAndTheNextBattleKeepsNothingOfThisOne) {
   constexpr int kHotLoads = 1, kDrone = 61, kHealingGround = 3;
   Start();

@@ -7,6 +7,7 @@
 #include "game/data/tables/talent_tables.h"
 #include "game/data/tables/weapon_tables.h"
 #include "game/framework/config.h"
+#include "game/framework/localize.h"
 #include "game/framework/messages.h"
 #include "game/framework/msger.h"
 #include "game/lobby/progression/talent_rules.h"
@@ -169,6 +170,20 @@ TEST_F(Talents, AFullReRollSparesLockedSlotsAndRebuiltSlotsKeepTheirPlaces) {
   Run(0.2f);
   EXPECT_EQ(Held().LockTalentCount, 1);
   EXPECT_NE(Get(Slot(0, "propertyinfo")).Position(), Get(Slot(1, "propertyinfo")).Position());
+}
+
+TEST_F(Talents, TheRaiseTipNamesTheQualityByItsLetterAndAnUnknownOneAsC) {
+  Enter(5000, "tabTalent");
+  Buy(0, "buytextbg");
+  auto& row = const_cast<Talent&>(*HeldTalent::In(0)->row);
+  for (const auto& [quality, letter] : {std::pair{1, "C"}, {2, "B"}, {3, "A"}, {4, "S"}, {0, "C"}}) {
+    row.Quality = quality;
+    Tap(Slot(0, "raise"));
+    EXPECT_THAT(TextOf("ShopPanel/tipsdescribe3"),
+                testing::StartsWith(LocalizeCore::Get(525) + letter + LocalizeCore::Get(527) + "0"))
+        << quality;
+    Tap("ShopPanel/btnclose");
+  }
 }
 
 class Library : public Lobby {

@@ -2,6 +2,7 @@
 #include "engine/core/local_store.h"
 #include "game/battle/enemies/enemy_death_data.h"
 #include "game/data/tables/service_tables.h"
+#include "game/framework/ui/hud_view.h"
 #include "game/lobby/services/achievement_manager.h"
 #include "game/lobby/services/offline_panel.h"
 #include "game/lobby/services/osd_core.h"
@@ -172,6 +173,17 @@ TEST_F(Achievements, ALevelPassedJustBeforeQuittingCountsOnce) {
   TaskPanelShow::PassLevel();
   EXPECT_EQ(OSDCore::saveData.PassNorLevel, 1);
   EXPECT_FALSE(Shown("TaskPanelShow/TaskTitle"));
+}
+
+TEST_F(Achievements, AnIdWithoutARowLosesOnlyItsOwnBanner) {
+  EnterLobby();
+  ExpectError("no row 999");
+  AcheivementManager::CheckPassOneTypeLevelAche("ache_5");
+  MToHBridge::TaskShow(999);
+  AcheivementManager::CheckSurvivalInRankAche(180);
+  Run(6.4f);
+  EXPECT_TRUE(Shown("TaskPanelShow/TaskTitle"));
+  EXPECT_EQ(TextOf("TaskPanelShow/TaskTitle"), Say(AchievementTable::Get(20).LangugageID1));
 }
 
 TEST_F(Achievements, BannersTakeTurnsAndTheListShowsProgress) {
