@@ -178,7 +178,7 @@ TEST_F(CardRules, CountsStopAtTheirFloorAndGetBackOnlyWhatWasTaken) {
   EXPECT_EQ(PlayerData::AtkPenetrateCount, 2);
 }
 
-TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndCountWholeKills) {
+TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndFireOnMultiplesOfTheirPeriod) {
   RougueLike& first = NewCard({{.code = 1, .value = 10, .on = On::KillEnemy}});
   first.RogueStack = 2;
   first.RogueStackTime = 10;
@@ -188,12 +188,9 @@ TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndCountWholeKills) {
   second.LevelLimit = 2;
   Cards::GetWeaponRogue(first);
   Cards::GetWeaponRogue(second);
-  // The periods become 7.5 and 3.
+  // The periods become 7.5 and 3, and the second waits for the first's two applications.
   Cards::GetWeaponRogue(NewCard({{.code = 96, .value = 25}}));
-  EXPECT_THAT(KillsThatRaiseAttack(20), ElementsAre(7, 14, 15, 18));
-
-  Cards::evoKillNumReduceMul = 0.99f;
-  EXPECT_THAT(KillsThatRaiseAttack(2), ElementsAre(21, 22));
+  EXPECT_THAT(KillsThatRaiseAttack(36), ElementsAre(15, 30, 33, 36));
 }
 
 TEST_F(CardRules, CardsThatCauseTheirOwnTriggerDoNotRecurse) {
