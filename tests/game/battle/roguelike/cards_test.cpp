@@ -124,6 +124,19 @@ TEST_F(CardRules, TimedCardsRunOnTheBattlesClockAndExpireAfterTheirLastApplicati
   EXPECT_EQ(PlayerData::CurrentAtk, 150);
 }
 
+TEST_F(CardRules, ATimedCardWithNoExpiryLosesOnlyItsOwnExpiry) {
+  ExpectError("has no propertyTime");
+  RougueLike& broken = NewCard({{.code = 1, .value = 10, .on = On::Time, .off = Off::Time}});
+  broken.propertyTime.clear();
+  RougueLike& after = NewCard({{.code = 1, .value = 50, .on = On::Time}});
+  for (RougueLike* card : {&broken, &after}) {
+    card->RogueStackTime = 1;
+    Cards::Pick(*card);
+  }
+  Run(1.5f);
+  EXPECT_EQ(PlayerData::CurrentAtk, 160);
+}
+
 TEST_F(CardRules, AnUndoTakesBackWhatWasGivenEvenAfterALevelUp) {
   struct Case {
     int code;

@@ -87,9 +87,15 @@ void RunClock(const RougueLike& card) {
     const float period = (1 - Cards::m_RogueLikeCdTimeDic[&card]) * static_cast<float>(card.RogueStackTime);
     if (waited() >= std::max(kTick, period)) Cards::AddRogue(card, UseType::Time);
   }
-  if (Has(card, RemoveType::Time) && At(card.propertyTime, Count(card.propertyTime) - 1) < waited()) {
-    Cards::RemoveRogue(card, RemoveType::Time);
+  if (Has(card, RemoveType::Time)) {
+    if (card.propertyTime.empty()) Fail("card {} expires in time but has no propertyTime", card.Id);
+    if (card.propertyTime.back() < waited()) Cards::RemoveRogue(card, RemoveType::Time);
   }
+}
+
+// One card's fault must not hold back the cards after it.
+void RunClockAlone(const RougueLike& card) {
+  Guard([&] { RunClock(card); });
 }
 
 }  // namespace
@@ -97,8 +103,8 @@ void RunClock(const RougueLike& card) {
 void RogueManager::RefreshSecond() {
   m_GameTime += kTick;
   m_HitTime += kTick;
-  Forwards(m_RogueIdList, RunClock);
-  Forwards(m_WeaponRogueIdList, RunClock);
+  Forwards(m_RogueIdList, RunClockAlone);
+  Forwards(m_WeaponRogueIdList, RunClockAlone);
 }
 
 void RogueManager::HitRogue() {
