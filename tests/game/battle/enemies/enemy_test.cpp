@@ -135,6 +135,28 @@ TEST_F(EnemyDamage, ABurnTicksWithTheStrongerOfTwoCardsAndThenGoesOut) {
   EXPECT_EQ(ObjPool::TakenCount(), objects);
 }
 
+// A battle whose burning enemies have nothing to show.
+class UnseenBurn : public EnemyDamage {
+ protected:
+  void SetUp() override {
+    Prepare();
+    ExpectError("fx_RL_BeFire");
+    Assets::Provide(Template::kKind, {"fx_RL_BeFire", "fx_RL_BeFire.json", "{"});
+    EnemyDamage::SetUp();
+  }
+};
+
+TEST_F(UnseenBurn, ABurningEnemyStillBurnsAndWalks) {
+  Config::canEnemyMove = true;
+  RogueManager::m_PoisoningAtk = 1;
+  EnemyObj& enemy = Dummy(1000, {0, 0, 20});
+  const float distance = enemy.GetLookLen();
+  enemy.Ignite(1.35f, 0.45f);
+  Run(2);
+  EXPECT_EQ(enemy.life, 1000 - 3 * PlayerData::CurrentAtk);
+  EXPECT_LT(enemy.GetLookLen(), distance - 1);
+}
+
 TEST_F(EnemyDamage, HealingStopsAtTheMaximumAndNeitherKillsNorRevives) {
   EnemyObj& enemy = Dummy(50);
   enemy.AddHp(-80);
