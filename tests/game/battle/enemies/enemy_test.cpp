@@ -161,6 +161,11 @@ TEST_F(EnemyDamage, HealingStopsAtTheMaximumAndNeitherKillsNorRevives) {
   EnemyObj& enemy = Dummy(50);
   enemy.AddHp(-80);
   EXPECT_EQ(enemy.life, 1);
+  // At 0 no hit could reach it again: it would walk and strike until the battle ended, and outlast the level's sweep.
+  EnemyObj& weak = Dummy(2, {0, 0, 10});
+  weak.AddHp(-2);
+  EXPECT_TRUE(Hit(weak, 1));
+  EXPECT_TRUE(weak.die);
   enemy.AddHp(80);
   EXPECT_EQ(enemy.life, 50);
   Hit(enemy, 50);

@@ -182,6 +182,22 @@ TEST_F(CardRules, AnUndoTakesBackWhatWasGivenEvenAfterALevelUp) {
   }
 }
 
+TEST_F(CardRules, AnUndoTakesBackOnlyWhatEachSlotGave) {
+  // The count is the card's, but each slot answers a trigger of its own: undoing every slot that many times would take
+  // the attack below where it started.
+  const RougueLike& card = Pick({{.code = 1, .value = 10, .on = On::Hit, .off = Off::Reload},
+                                 {.code = 1, .value = 20, .on = On::Angry, .off = Off::Reload}});
+  Cards::HitRogue();
+  Cards::HitRogue();
+  Cards::AngryRogueStart();
+  EXPECT_EQ(PlayerData::CurrentAtk, 140);
+  EXPECT_EQ(Cards::m_RogueLikeCountDic[&card], 3);
+  Cards::ReloadRefresh();
+  EXPECT_EQ(PlayerData::CurrentAtk, kAttack);
+  Cards::AngryRogueStart();
+  EXPECT_EQ(PlayerData::CurrentAtk, 120);
+}
+
 TEST_F(CardRules, CountsStopAtTheirFloorAndGetBackOnlyWhatWasTaken) {
   PlayerData::AtkPenetrateCount = 2;
   Pick({{.code = 18, .value = 5, .on = On::Angry, .off = Off::Angry, .adds = false}});
