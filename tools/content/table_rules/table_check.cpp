@@ -98,7 +98,7 @@ std::vector<std::string> TableCheck::Run(const Files& files, AssetTest has_asset
   for (const auto& [name, text] : files) {
     if (!check.loaded_files_.contains(name)) check.Note(fmt::format("{}: belongs to no table", name));
   }
-  for (const auto rules : {CheckWeapons, CheckEnemies, CheckLevels, CheckCards, CheckEffects, CheckLoot,
+  for (const auto rules : {CheckWeapons, CheckEnemies, CheckLevels, CheckCards, CheckBurns, CheckEffects, CheckLoot,
                            CheckProgression, CheckShop, CheckTexts}) {
     rules(check);
   }

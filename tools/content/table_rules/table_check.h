@@ -128,6 +128,7 @@ void CheckWeapons(TableCheck& check);
 void CheckEnemies(TableCheck& check);
 void CheckLevels(TableCheck& check);
 void CheckCards(TableCheck& check);
+void CheckBurns(TableCheck& check);
 void CheckEffects(TableCheck& check);
 void CheckLoot(TableCheck& check);
 void CheckProgression(TableCheck& check);

@@ -199,10 +199,13 @@ void EnemyObj::Poisoning() {
     RecycleHellFire();
     return;
   }
+  // Without its effect's template the burn still burns, unseen.
   if (!m_HellFrieBuffFx) {
-    m_HellFrieBuffFx = PoolManager::GetObj<BaseEffectFx>(BaseObjType::hellfireBuff);
-    m_HellFrieBuffFx->Play(kBurnFxSeconds, &node(), hellFireBuffOffset);
-    m_HellFrieBuffFx->node().SetLocalScale(node().LocalScale());
+    if (auto* fx = PoolManager::GetObj<BaseEffectFx>(BaseObjType::hellfireBuff)) {
+      m_HellFrieBuffFx = fx;
+      fx->Play(kBurnFxSeconds, &node(), hellFireBuffOffset);
+      fx->node().SetLocalScale(node().LocalScale());
+    }
   }
   if (m_PoisonTime > 0) return;
   m_PoisonTime = m_poisonHurtTime;

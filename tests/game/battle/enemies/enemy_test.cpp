@@ -135,10 +135,37 @@ TEST_F(EnemyDamage, ABurnTicksWithTheStrongerOfTwoCardsAndThenGoesOut) {
   EXPECT_EQ(ObjPool::TakenCount(), objects);
 }
 
+// A battle whose burning enemies have nothing to show.
+class UnseenBurn : public EnemyDamage {
+ protected:
+  void SetUp() override {
+    Prepare();
+    ExpectError("fx_RL_BeFire");
+    Assets::Provide(Template::kKind, {"fx_RL_BeFire", "fx_RL_BeFire.json", "{"});
+    EnemyDamage::SetUp();
+  }
+};
+
+TEST_F(UnseenBurn, ABurningEnemyStillBurnsAndWalks) {
+  Config::canEnemyMove = true;
+  RogueManager::m_PoisoningAtk = 1;
+  EnemyObj& enemy = Dummy(1000, {0, 0, 20});
+  const float distance = enemy.GetLookLen();
+  enemy.Ignite(1.35f, 0.45f);
+  Run(2);
+  EXPECT_EQ(enemy.life, 1000 - 3 * PlayerData::CurrentAtk);
+  EXPECT_LT(enemy.GetLookLen(), distance - 1);
+}
+
 TEST_F(EnemyDamage, HealingStopsAtTheMaximumAndNeitherKillsNorRevives) {
   EnemyObj& enemy = Dummy(50);
   enemy.AddHp(-80);
   EXPECT_EQ(enemy.life, 1);
+  // At 0 no hit could reach it again: it would walk and strike until the battle ended, and outlast the level's sweep.
+  EnemyObj& weak = Dummy(2, {0, 0, 10});
+  weak.AddHp(-2);
+  EXPECT_TRUE(Hit(weak, 1));
+  EXPECT_TRUE(weak.die);
   enemy.AddHp(80);
   EXPECT_EQ(enemy.life, 50);
   Hit(enemy, 50);

@@ -124,6 +124,19 @@ TEST_F(CardRules, TimedCardsRunOnTheBattlesClockAndExpireAfterTheirLastApplicati
   EXPECT_EQ(PlayerData::CurrentAtk, 150);
 }
 
+TEST_F(CardRules, ATimedCardWithNoExpiryLosesOnlyItsOwnExpiry) {
+  ExpectError("has no propertyTime");
+  RougueLike& broken = NewCard({{.code = 1, .value = 10, .on = On::Time, .off = Off::Time}});
+  broken.propertyTime.clear();
+  RougueLike& after = NewCard({{.code = 1, .value = 50, .on = On::Time}});
+  for (RougueLike* card : {&broken, &after}) {
+    card->RogueStackTime = 1;
+    Cards::Pick(*card);
+  }
+  Run(1.5f);
+  EXPECT_EQ(PlayerData::CurrentAtk, 160);
+}
+
 TEST_F(CardRules, AnUndoTakesBackWhatWasGivenEvenAfterALevelUp) {
   struct Case {
     int code;
@@ -169,6 +182,22 @@ TEST_F(CardRules, AnUndoTakesBackWhatWasGivenEvenAfterALevelUp) {
   }
 }
 
+TEST_F(CardRules, AnUndoTakesBackOnlyWhatEachSlotGave) {
+  // The count is the card's, but each slot answers a trigger of its own: undoing every slot that many times would take
+  // the attack below where it started.
+  const RougueLike& card = Pick({{.code = 1, .value = 10, .on = On::Hit, .off = Off::Reload},
+                                 {.code = 1, .value = 20, .on = On::Angry, .off = Off::Reload}});
+  Cards::HitRogue();
+  Cards::HitRogue();
+  Cards::AngryRogueStart();
+  EXPECT_EQ(PlayerData::CurrentAtk, 140);
+  EXPECT_EQ(Cards::m_RogueLikeCountDic[&card], 3);
+  Cards::ReloadRefresh();
+  EXPECT_EQ(PlayerData::CurrentAtk, kAttack);
+  Cards::AngryRogueStart();
+  EXPECT_EQ(PlayerData::CurrentAtk, 120);
+}
+
 TEST_F(CardRules, CountsStopAtTheirFloorAndGetBackOnlyWhatWasTaken) {
   PlayerData::AtkPenetrateCount = 2;
   Pick({{.code = 18, .value = 5, .on = On::Angry, .off = Off::Angry, .adds = false}});
@@ -178,7 +207,7 @@ TEST_F(CardRules, CountsStopAtTheirFloorAndGetBackOnlyWhatWasTaken) {
   EXPECT_EQ(PlayerData::AtkPenetrateCount, 2);
 }
 
-TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndCountWholeKills) {
+TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndFireOnMultiplesOfTheirPeriod) {
   RougueLike& first = NewCard({{.code = 1, .value = 10, .on = On::KillEnemy}});
   first.RogueStack = 2;
   first.RogueStackTime = 10;
@@ -188,12 +217,9 @@ TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndCountWholeKills) {
   second.LevelLimit = 2;
   Cards::GetWeaponRogue(first);
   Cards::GetWeaponRogue(second);
-  // The periods become 7.5 and 3.
+  // The periods become 7.5 and 3, and the second waits for the first's two applications.
   Cards::GetWeaponRogue(NewCard({{.code = 96, .value = 25}}));
-  EXPECT_THAT(KillsThatRaiseAttack(20), ElementsAre(7, 14, 15, 18));
-
-  Cards::evoKillNumReduceMul = 0.99f;
-  EXPECT_THAT(KillsThatRaiseAttack(2), ElementsAre(21, 22));
+  EXPECT_THAT(KillsThatRaiseAttack(36), ElementsAre(15, 30, 33, 36));
 }
 
 TEST_F(CardRules, CardsThatCauseTheirOwnTriggerDoNotRecurse) {

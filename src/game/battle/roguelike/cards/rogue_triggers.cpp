@@ -1,4 +1,6 @@
 // Which of the battle's events apply and undo which cards.
+#include <cmath>
+
 #include "game/battle/player/player_ctrl.h"
 #include "game/battle/roguelike/cards/rogue_manager.h"
 #include "game/data/tables/card_table.h"
@@ -71,10 +73,10 @@ auto ApplyThenUndo(UseType trigger, RemoveType event) {
 
 bool IsMultiple(int count, int period) { return period > 0 && count % period == 0; }
 
-// In whole kills: few counts are a multiple of a fraction.
-int KillPeriod(const RougueLike& card) {
+// A cut period need not be a whole number of kills: 7.5 is first reached at 15.
+bool IsKillMultiple(int count, const RougueLike& card) {
   const float period = (1 - Cards::evoKillNumReduceMul) * static_cast<float>(card.RogueStackTime);
-  return period > 0 ? std::max(1, Trunc(period)) : 0;
+  return std::fmod(static_cast<float>(count), period) == 0;
 }
 
 void RunClock(const RougueLike& card) {
@@ -85,9 +87,15 @@ void RunClock(const RougueLike& card) {
     const float period = (1 - Cards::m_RogueLikeCdTimeDic[&card]) * static_cast<float>(card.RogueStackTime);
     if (waited() >= std::max(kTick, period)) Cards::AddRogue(card, UseType::Time);
   }
-  if (Has(card, RemoveType::Time) && At(card.propertyTime, Count(card.propertyTime) - 1) < waited()) {
-    Cards::RemoveRogue(card, RemoveType::Time);
+  if (Has(card, RemoveType::Time)) {
+    if (card.propertyTime.empty()) Fail("card {} expires in time but has no propertyTime", card.Id);
+    if (card.propertyTime.back() < waited()) Cards::RemoveRogue(card, RemoveType::Time);
   }
+}
+
+// One card's fault must not hold back the cards after it.
+void RunClockAlone(const RougueLike& card) {
+  Guard([&] { RunClock(card); });
 }
 
 }  // namespace
@@ -95,8 +103,8 @@ void RunClock(const RougueLike& card) {
 void RogueManager::RefreshSecond() {
   m_GameTime += kTick;
   m_HitTime += kTick;
-  Forwards(m_RogueIdList, RunClock);
-  Forwards(m_WeaponRogueIdList, RunClock);
+  Forwards(m_RogueIdList, RunClockAlone);
+  Forwards(m_WeaponRogueIdList, RunClockAlone);
 }
 
 void RogueManager::HitRogue() {
@@ -118,7 +126,7 @@ void RogueManager::KillRogue(const Node& enemy) {
 
   Forwards(m_RogueIdList, Apply(UseType::KillEnemy));
   Backwards(m_WeaponRogueIdList, [](const RougueLike& card) {
-    if (Has(card, UseType::KillEnemy) && IsMultiple(PlayerCtrl::killenemy, KillPeriod(card))) {
+    if (Has(card, UseType::KillEnemy) && IsKillMultiple(PlayerCtrl::killenemy, card)) {
       AddWeaponRogue(card, UseType::KillEnemy);
     }
   });
