@@ -23,7 +23,10 @@ constexpr std::array<Color, talent::kTopQuality> kQualityColors = {
     Color::FromBytes(0xfc, 0x01, 0x1a)};
 constexpr Color kReadyToEvolve = Color::FromBytes(0xff, 0xff, 0x03);
 
-Color QualityColor(int quality) { return At(kQualityColors, quality - 1); }
+// A quality outside the four is shown in white.
+Color QualityColor(int quality) {
+  return quality >= 1 && quality <= talent::kTopQuality ? kQualityColors[quality - 1] : Color{};
+}
 
 // Rounding first undoes the binary error, so that the two decimals are those of the table's own number.
 std::string BonusText(const HeldTalent& held) {
@@ -144,6 +147,8 @@ void ShopPropertyItem::PlayParticle(bool play) {
   if (!held) return;
   const int quality = held->row->Quality;
   if (play) SoundCore::PlayLock(kQualitySoundBase + quality);
+  // A quality outside the four has no effect of its own to show.
+  if (quality < 1 || quality > talent::kTopQuality) return;
 
   Node& aura = m_FxTra->Child(quality - 1);
   aura.SetActive(true);

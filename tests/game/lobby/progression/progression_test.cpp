@@ -172,7 +172,7 @@ TEST_F(Talents, AFullReRollSparesLockedSlotsAndRebuiltSlotsKeepTheirPlaces) {
   EXPECT_NE(Get(Slot(0, "propertyinfo")).Position(), Get(Slot(1, "propertyinfo")).Position());
 }
 
-TEST_F(Talents, TheRaiseTipNamesTheQualityByItsLetterAndAnUnknownOneAsC) {
+TEST_F(Talents, TheRaiseTipNamesTheQualityByItsLetterAndAnUnknownOneAsCInWhite) {
   Enter(5000, "tabTalent");
   Buy(0, "buytextbg");
   auto& row = const_cast<Talent&>(*HeldTalent::In(0)->row);
@@ -184,6 +184,9 @@ TEST_F(Talents, TheRaiseTipNamesTheQualityByItsLetterAndAnUnknownOneAsC) {
         << quality;
     Tap("ShopPanel/btnclose");
   }
+  Tap("TopUIPanel/tabWeapon");
+  Tap("TopUIPanel/tabTalent");
+  EXPECT_EQ(Get(Slot(0, "propertyinfo/propertyname")).Get<Text>().GetColor(), Color{}) << "white, for quality 0";
 }
 
 class Library : public Lobby {
