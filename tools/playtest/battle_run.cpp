@@ -84,6 +84,7 @@ BattleReport PlayBattle(Driver& driver, const BattlePlan& plan) {
   Start(driver, plan);
 
   Bot bot(driver, driver.options.seed);
+  if (plan.stand) bot.StandStill();
   BattleReport report{.outcome = "running"};
   float last_tick = Clock::Now();
   while (report.seconds < plan.seconds && !LevelSmoething::IsGameEnd) {

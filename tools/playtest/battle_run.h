@@ -12,7 +12,8 @@ struct BattlePlan {
   std::vector<int> cards;
   int seconds = 1800;  // The bot gives up when the battle's clock gets here.
   bool god = false;
-  Path shots;  // Where screenshots go; none when empty.
+  bool stand = false;  // The bot never steers.
+  Path shots;          // Where screenshots go; none when empty.
 };
 
 struct BattleReport {

@@ -64,8 +64,8 @@ float Appeal(const Vec3& spot) {
 void Bot::Play() {
   if (!LevelSmoething::IsGamePlay && AnswerPanel()) return;
   if (LevelSmoething::IsGamePlay) {
-    heading_ = ChooseHeading();
-    driver_.Steer(heading_);
+    if (!standing_) heading_ = ChooseHeading();
+    driver_.Steer(standing_ ? Vec2(0) : heading_);
     if (FireReadySkill()) return;
   }
   driver_.Run(kReactionSeconds);

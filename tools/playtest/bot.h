@@ -11,6 +11,8 @@ class Bot {
 
   // Plays for a moment: answers whatever panel is up, or else steers and releases a skill that is ready.
   void Play();
+  // Leaves the stick alone from now on, so that the hero stays where he is and the enemies close in.
+  void StandStill() { standing_ = true; }
   // From anywhere in a battle to the main menu, giving up the battle if it still runs.
   void ReturnToLobby();
 
@@ -22,6 +24,7 @@ class Bot {
   Driver& driver_;
   RandomSource random_;
   Vec2 heading_{0, 1};
+  bool standing_ = false;
 };
 
 }  // namespace game

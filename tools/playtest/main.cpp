@@ -21,6 +21,7 @@ void AddBattleOptions(CLI::App& command, BattlePlan& plan) {
   command.add_option("--cards", plan.cards, "Cards to start with, by id")->delimiter(',');
   command.add_option("--seconds", plan.seconds, "Give up after so many seconds of battle")->check(CLI::PositiveNumber);
   command.add_flag("--god", plan.god, "The hero takes no damage");
+  command.add_flag("--stand", plan.stand, "The hero stands still, and the enemies crowd round him");
   command.add_option("--shots", plan.shots, "A folder for screenshots");
 }
 

@@ -21,6 +21,8 @@ struct MeshDraw {
   Color tint;
   float row = 0;          // Of the material's animation texture.
   bool reshaped = false;  // The mesh's vertices have moved since it was last drawn.
+  // Where other meshes hide this one, it shows through them in this flat colour. None while its alpha is 0.
+  Color through{0, 0, 0, 0};
 };
 
 // How a see-through quad is drawn.

@@ -57,6 +57,7 @@ void FrameSignature::Add(const DrawList& list) {
     Add(draw.world);
     Add(draw.tint);
     Add(draw.row);
+    Add(draw.through);
   }
 }
 

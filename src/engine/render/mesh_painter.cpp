@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -42,7 +43,11 @@ void main() {
   gl_Position = view_projection * vec4(world, 1.0);
   float height = clamp(gl_Position.y / gl_Position.w, 0.0, 1.0);
   world_and_haze = vec4(world, haze.a * height * height * (1.0 - color_and_glow.a));
+#ifdef FLAT
+  color = tint.rgb;
+#else
   color = color_and_glow.rgb * tint.rgb;
+#endif
   glow_and_alpha = vec2(color_and_glow.a, tint.a);
 })";
 
@@ -60,6 +65,9 @@ in vec2 texel;
 #endif
 out vec4 pixel;
 void main() {
+#ifdef FLAT
+  pixel = vec4(color, 1.0) * glow_and_alpha.y;
+#else
   vec3 normal = normalize(cross(dFdy(world_and_haze.xyz), dFdx(world_and_haze.xyz)));
   vec3 light = mix(shade, sun, clamp(dot(normal, toward_sun) * 0.75 + 0.3, 0.0, 1.0));
   vec3 surface = color * mix(light, vec3(1.0), glow_and_alpha.x);
@@ -68,25 +76,50 @@ void main() {
   surface *= mix(vec3(1.0), painted.rgb, painted.a);
 #endif
   pixel = vec4(mix(surface, haze.rgb, world_and_haze.w), 1.0) * glow_and_alpha.y;
+#endif
 })";
 
 bool SeeThrough(const MeshDraw& draw) { return draw.tint.a < 1; }
 
-auto BatchKey(const MeshDraw& draw) { return std::tuple(SeeThrough(draw), draw.mesh.get(), draw.material); }
+bool ShowsThrough(const MeshDraw& draw) { return draw.through.a > 0; }
+
+auto BatchKey(const MeshDraw& draw) {
+  return std::tuple(SeeThrough(draw), ShowsThrough(draw), draw.mesh.get(), draw.material);
+}
 
 }  // namespace
 
+// Meshes that show through come after the other solid ones. Their hidden parts are painted first, all of them, while
+// the depth buffer holds only what may hide them; then the meshes themselves cover what of that they hide of each
+// other.
 int MeshPainter::Paint(DrawList& list) {
   std::vector<MeshDraw>& draws = list.meshes;
   std::ranges::sort(draws, {}, BatchKey);
   glEnable(GL_CULL_FACE);
   int calls = 0;
+  bool hidden_painted = false;
   for (auto first = draws.begin(); first != draws.end(); ++calls) {
+    if (ShowsThrough(*first) && !std::exchange(hidden_painted, true)) calls += PaintHidden(list, {first, draws.end()});
     const auto last = std::ranges::upper_bound(first, draws.end(), BatchKey(*first), {}, BatchKey);
-    PaintBatch(list, {first, last});
+    PaintBatch(list, {first, last}, /*hidden=*/false);
     first = last;
   }
   glDisable(GL_CULL_FACE);
+  return calls;
+}
+
+int MeshPainter::PaintHidden(const DrawList& list, std::span<const MeshDraw> draws) {
+  glDepthFunc(GL_GREATER);
+  int calls = 0;
+  for (auto first = draws.begin(); first != draws.end();) {
+    const auto last = std::ranges::upper_bound(first, draws.end(), BatchKey(*first), {}, BatchKey);
+    if (ShowsThrough(*first)) {
+      PaintBatch(list, {first, last}, /*hidden=*/true);
+      ++calls;
+    }
+    first = last;
+  }
+  glDepthFunc(GL_LESS);
   return calls;
 }
 
@@ -96,26 +129,28 @@ void MeshPainter::Sweep() {
   std::erase_if(textures_, gone);
 }
 
-void MeshPainter::PaintBatch(const DrawList& list, std::span<const MeshDraw> batch) {
+void MeshPainter::PaintBatch(const DrawList& list, std::span<const MeshDraw> batch, bool hidden) {
   const MeshDraw& first = batch.front();
-  BindSurface(list, first);
+  BindSurface(list, first, hidden);
   Bind(first);
   instances_.clear();
-  for (const MeshDraw& draw : batch)
-    instances_.push_back({glm::mat3x4(glm::transpose(draw.world)), draw.tint, draw.row});
+  for (const MeshDraw& draw : batch) {
+    instances_.push_back({glm::mat3x4(glm::transpose(draw.world)), hidden ? draw.through : draw.tint, draw.row});
+  }
   FillBuffer(GL_ARRAY_BUFFER, instance_buffer_, instances_, GL_STREAM_DRAW);
-  (SeeThrough(first) ? glEnable : glDisable)(GL_BLEND);
-  glDepthMask(!SeeThrough(first));
+  const bool blended = hidden || SeeThrough(first);
+  (blended ? glEnable : glDisable)(GL_BLEND);
+  glDepthMask(!blended);
   glDrawElementsInstanced(GL_TRIANGLES, Count(first.mesh->indices), GL_UNSIGNED_INT, nullptr, Count(batch));
 }
 
-void MeshPainter::BindSurface(const DrawList& list, const MeshDraw& draw) {
+void MeshPainter::BindSurface(const DrawList& list, const MeshDraw& draw, bool flat) {
   static const Material kPlain;
   const Material& material = draw.material ? *draw.material : kPlain;
   const auto animation =
       material.shader == shader::kVertexAnimation ? material.Get<Asset<Texture>>(shader::kAnimationMap) : nullptr;
-  const auto* sprite = material.Get<const Sprite*>(shader::kMainTexture);
-  const GlProgram& program = Program(animation != nullptr, sprite || draw.mesh->texture);
+  const auto* sprite = flat ? nullptr : material.Get<const Sprite*>(shader::kMainTexture);
+  const GlProgram& program = Program({animation != nullptr, !flat && (sprite || draw.mesh->texture), flat});
   program.Use();
 
   const Lighting& light = list.camera().light;
@@ -137,15 +172,15 @@ void MeshPainter::BindSurface(const DrawList& list, const MeshDraw& draw) {
   glActiveTexture(GL_TEXTURE0);
   if (sprite) {
     Bind(*sprite);
-  } else if (draw.mesh->texture) {
+  } else if (draw.mesh->texture && !flat) {
     Bind(draw.mesh->texture);
   }
 }
 
-const GlProgram& MeshPainter::Program(bool animated, bool textured) {
-  const std::string prelude =
-      std::string(animated ? "#define ANIMATED\n" : "") + (textured ? "#define TEXTURED\n" : "");
-  return programs_.try_emplace({animated, textured}, kVertexShader, kFragmentShader, prelude).first->second;
+const GlProgram& MeshPainter::Program(const ProgramKind& kind) {
+  const std::string prelude = std::string(kind.animated ? "#define ANIMATED\n" : "") +
+                              (kind.textured ? "#define TEXTURED\n" : "") + (kind.flat ? "#define FLAT\n" : "");
+  return programs_.try_emplace(kind, kVertexShader, kFragmentShader, prelude).first->second;
 }
 
 void MeshPainter::Bind(const MeshDraw& draw) {

@@ -16,7 +16,8 @@ struct Texture;
 
 class MeshPainter {
  public:
-  // Solid meshes come first, then those whose tint lets the light through. Gives the number of draw calls.
+  // Solid meshes come first, then those whose tint lets the light through. Those that show through what hides them
+  // are drawn twice. Gives the number of draw calls.
   int Paint(DrawList& list);
   // Frees the copies of meshes and textures that are gone.
   void Sweep();
@@ -35,14 +36,23 @@ class MeshPainter {
   template <class Source, class Copy>
   using Copies = std::map<std::weak_ptr<const Source>, Copy, std::owner_less<>>;
 
-  void PaintBatch(const DrawList& list, std::span<const MeshDraw> batch);
-  void BindSurface(const DrawList& list, const MeshDraw& draw);
-  const GlProgram& Program(bool animated, bool textured);
+  struct ProgramKind {
+    bool animated = false;
+    bool textured = false;
+    bool flat = false;  // One colour, unlit: for the hidden parts of what shows through.
+    auto operator<=>(const ProgramKind&) const = default;
+  };
+
+  // Of `draws`, paints in their through colours those that show through, where what was painted before hides them.
+  int PaintHidden(const DrawList& list, std::span<const MeshDraw> draws);
+  void PaintBatch(const DrawList& list, std::span<const MeshDraw> batch, bool hidden);
+  void BindSurface(const DrawList& list, const MeshDraw& draw, bool flat);
+  const GlProgram& Program(const ProgramKind& kind);
   void Bind(const MeshDraw& draw);
   void Bind(const std::shared_ptr<const Texture>& texture);
   void Bind(const Sprite& sprite);
 
-  std::map<std::pair<bool, bool>, GlProgram> programs_;
+  std::map<ProgramKind, GlProgram> programs_;
   Copies<Mesh, MeshCopy> meshes_;
   Copies<Texture, GlTexture> textures_;
   std::map<const Sprite*, GlTexture> sprites_;

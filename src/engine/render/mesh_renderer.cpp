@@ -29,10 +29,11 @@ void MeshRenderer::AddTo(DrawList& list, const Color& tint) {
   const float radius = mesh->radius * std::max({scale.x, scale.y, scale.z});
   if (!list.Sees(node().ToWorld(mesh->centre), radius * kRoomToMove)) return;
 
+  const Color through = through_.WithAlpha(through_.a * tint.a);
   if (mesh->influences.empty()) {
-    list.meshes.push_back({mesh, SharedMaterial().get(), node().Matrix(), tint, AnimationRow()});
+    list.meshes.push_back({mesh, SharedMaterial().get(), node().Matrix(), tint, AnimationRow(), false, through});
   } else {
-    list.meshes.push_back({Bend(), SharedMaterial().get(), Mat4(1), tint, 0, /*reshaped=*/true});
+    list.meshes.push_back({Bend(), SharedMaterial().get(), Mat4(1), tint, 0, /*reshaped=*/true, through});
   }
   if (shadow_ > 0) list.AddShadow(node().Position(), shadow_ * scale.x);
 }

@@ -15,6 +15,11 @@ class MeshRenderer : public Renderer {
  public:
   void Describe(Fields& fields) override;
 
+  // Shows the mesh in this flat colour wherever other solid meshes hide it, so that it can be seen through them; an
+  // alpha of 0 turns that off. Meshes that show through do not show through each other, so the parts of one model
+  // keep their own colours where they cover one another.
+  void ShowThrough(const Color& colour) { through_ = colour; }
+
  private:
   void AddTo(DrawList& list, const Color& tint) override;
   std::string_view PlainShader() const override { return shader::kLit; }
@@ -24,6 +29,7 @@ class MeshRenderer : public Renderer {
   Asset<ModelData> model_;
   int part_ = -1;  // None is the whole model, at rest.
   float shadow_ = 0;
+  Color through_{0, 0, 0, 0};
   std::vector<Ref<Node>> joints_;
   std::shared_ptr<Mesh> bent_;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/engine.h"
 #include "engine/platform/window.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model_data.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/template.h"
@@ -110,6 +111,28 @@ TEST_F(Drawing, LightDepthLayersAndOpacityDecideWhatShows) {
   wall.SetOpacity(0);
   Shoot();
   EXPECT_THAT(At(0, 0), Looks(kBlue));
+}
+
+TEST_F(Drawing, AModelShowsThroughWhatHidesItButNotThroughItsOwnParts) {
+  Spawn(R"({"position": [0, 0, -1], "MeshRenderer": "plate"})");
+  Node& body = Spawn(R"({"position": [1, 0, 0], "MeshRenderer": {"model": "plate", "tint": "#0000ff"}})");
+  Node& arm = Spawn(R"({"position": [2, 0, -0.5], "MeshRenderer": {"model": "plate", "tint": "#ff0000"}})");
+  body.Get<Renderer>().OwnMaterial();  // A part of another kind, drawn in a call of its own.
+  for (Node* part : {&body, &arm}) part->Get<MeshRenderer>().ShowThrough(kGreen.WithAlpha(0.5f));
+  Shoot();
+  EXPECT_THAT(At(0.5f, 0), Looks(kWhite));
+  EXPECT_THAT(At(1.5f, 0), Looks(Color{0.5f, 1, 0.5f}));
+  EXPECT_THAT(At(2.5f, 0), Looks(kRed));
+  EXPECT_THAT(At(3.5f, 0), Looks(kRed));
+
+  // A part that fades takes its outline with it, and one with no colour to show through is hidden as any other.
+  body.SetOpacity(0.5f);
+  arm.SetOpacity(0.5f);
+  Shoot();
+  EXPECT_THAT(At(1.5f, 0), Looks(Color{0.75f, 1, 0.75f}));
+  body.Get<MeshRenderer>().ShowThrough(kGreen.WithAlpha(0));
+  Shoot();
+  EXPECT_THAT(At(1.5f, 0), Looks(kWhite));
 }
 
 TEST_F(Drawing, ACrowdOfOneKindTakesOneCallAndEachPlaysItsOwnRows) {
@@ -224,6 +247,7 @@ TEST_F(Drawing, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
       {"a panel fades", [&] { panel.SetOpacity(0.5f); }},
       {"a picture was taken", [&] { Graphics::Screenshot(); }},
       {"the window's pixels were lost", [] { Graphics::Redraw(); }},
+      {"it shows through what hides it", [&] { model.Get<MeshRenderer>().ShowThrough(kBlue); }},
   };
   for (const auto& [change, make] : changes) {
     EXPECT_FALSE(drawn()) << "before " << change;

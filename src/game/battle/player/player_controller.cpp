@@ -3,6 +3,7 @@
 
 #include "engine/physics/mover.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/template.h"
 #include "game/battle/enemies/enemy_obj.h"
@@ -43,6 +44,8 @@ constexpr int kShownLayer = 0;
 constexpr int kHiddenLayer = 8;
 constexpr float kFloorTile = 50;
 constexpr double kFinalOfferSecondsLeft = 60;
+// How the hero shows through the crowd, or whatever else stands between him and the camera.
+constexpr Color kShownThrough = Color::FromBytes(120, 225, 255, 170);
 
 int EquippedWeaponId() { return UserData::instance().PlayerWeapon.EquippedId(); }
 
@@ -106,6 +109,7 @@ void playcontarl::WeaponInit() {
   PlayerCtrl::weaponObjs.push_back(WeaponObj::Make(id));
   PlayerCtrl::LiveWeapon().Init(model, id - 1, node(), BodyPart("bulletpos"));
   ani_manager_.Init(node().Child("anim").Get<Animator>(), id);
+  for (MeshRenderer* part : node().FindAllBelow<MeshRenderer>()) part->ShowThrough(kShownThrough);
 }
 
 void playcontarl::DestroyWeapon() {
