@@ -3,6 +3,7 @@
 #include "engine/core/local_store.h"
 #include "engine/ui/image.h"
 #include "game/data/profile/load_data_control.h"
+#include "game/data/profile/setting_core.h"
 #include "game/data/profile/user_data.h"
 #include "game/data/tables/shop_tables.h"
 #include "game/data/tables/weapon_tables.h"
@@ -345,6 +346,25 @@ TEST_P(EveryBox, OpensAsTheBoxThatWasBought) {
 
 INSTANTIATE_TEST_SUITE_P(Store, EveryBox, testing::ValuesIn(kBoxOpenings),
                          [](const auto& opening) { return opening.param.name; });
+
+TEST_F(Shop, ThePaySheetAsksThePriceThatTheStoreShowsInEitherLanguage) {
+  constexpr std::pair<const char*, const char*> kGoods[] = {
+      {"ShopPanel/buyPack", "ShopPanel/packPrice"},
+      {"ShopPanel/buyVip", "ShopPanel/vipPrice"},
+      {"ShopPanel/diamondPacks/3/buy", "ShopPanel/diamondPacks/3/money"}};
+  Enter();
+  OpenStore();
+  for (const int language : {SettingCore::kChinese, SettingCore::kEnglish}) {
+    SettingCore::SetLange(language);
+    for (const auto& [buy, price] : kGoods) {
+      Tap(buy);
+      EXPECT_EQ(TextOf("SandboxPaySheet/price"), TextOf(price)) << buy << " in language " << language;
+      Tap("SandboxPaySheet/cancel");
+      Run(3);
+    }
+  }
+  EXPECT_EQ(TextOf("ShopPanel/vipPrice"), "$4.99");
+}
 
 TEST_F(Shop, TheFlamethrowerPackIsSoldOnceAndListsItsWeaponOnce) {
   GiveWeapon(4);
