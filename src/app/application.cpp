@@ -4,6 +4,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/local_store.h"
 #include "engine/net/network.h"
+#include "game/lobby/shop/store_goods.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ Application::Application(Options options) : engine_(options.seed) {
                                                                         .run_server = settings.HasEmptyAddress(),
                                                                         .game_server = settings.server.production_url,
                                                                         .lock_step = options.lock_step});
+  sandbox_->channel().shown_price = game::ProductMoneyText;
   if (settings.HasEmptyAddress()) settings.FillEmptyAddresses(sandbox_->server().Address());
   Network::SetServerAddress(settings.server.production_url);
 }

@@ -89,7 +89,8 @@ void ChannelSdk::ShowPaySheet(const std::vector<HostValue>& arguments) {
   sheet_ = OpenScreen("SandboxPaySheet");
   SetText(*sheet_, "product", TextAt(arguments, kName));
   SetText(*sheet_, "description", TextAt(arguments, kDescription));
-  SetText(*sheet_, "price", "¥" + TextAt(arguments, kPrice));
+  const std::optional<std::string> shown = shown_price ? shown_price(TextAt(arguments, kStoreId)) : std::nullopt;
+  SetText(*sheet_, "price", shown.value_or("¥" + TextAt(arguments, kPrice)));
   OnClick(*sheet_, "pay", this, [this, order] { Pay(order.Dump()); });
   OnClick(*sheet_, "cancel", this, [this] { Cancel(); });
 }

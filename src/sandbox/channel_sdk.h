@@ -1,6 +1,7 @@
 // The stand-in for the channel SDK: two local accounts, and a pay sheet on which nothing is charged.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class ChannelSdk : public engine::HostActivity {
 
   // The channel token of the current local account.
   const std::string& Token() const { return tokens_.at(current_); }
+
+  // How the game's store shows the price of a product, by its code, so that the sheet asks the same. None for a
+  // product that the store does not show: the sheet then asks the price that the order names.
+  std::function<std::optional<std::string>(std::string_view product)> shown_price;
 
   // For tests.
   bool ready = true;

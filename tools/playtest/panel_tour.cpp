@@ -8,8 +8,12 @@
 #include "game/battle/roguelike/level_state.h"
 #include "game/battle/screens/guide_core.h"
 #include "game/data/profile/setting_core.h"
+#include "game/data/profile/store_keys.h"
+#include "game/data/profile/user_data.h"
 #include "game/framework/config.h"
 #include "game/framework/localize.h"
+#include "game/framework/messages.h"
+#include "game/framework/msger.h"
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/notice_core.h"
 #include "game/framework/ui/reward_core.h"
@@ -25,12 +29,16 @@ namespace {
 constexpr int kNoticeText = 297;
 constexpr int kHintText = 365;
 constexpr float kSettleSeconds = 1;
+constexpr int kMinutesAway = 14;
+constexpr int kEndlessSeconds = 20;
 
 class Tour {
  public:
   Tour(Driver& driver, Path folder) : driver_(driver), folder_(std::move(folder)) {}
 
   void Lobby();
+  // The screens that no panel of their own shows: a box being opened, the stand-in's pay sheet, the income.
+  void Moments();
   void Battle();
   void Take(std::string_view name);
   const std::set<std::string, std::less<>>& taken() const { return taken_; }
@@ -102,6 +110,28 @@ void Tour::Lobby() {
   });
 }
 
+void Tour::Moments() {
+  driver_.SkipTime(std::chrono::minutes(kMinutesAway));
+  TopUIPanel::instance().OnClickOffline();
+  driver_.Tap("OfflinePanel/btnCollect");
+  Take("NoticePanel_offline");
+  HudCore::CloseHud(HudTag::NoticePanel);
+
+  TopUIPanel::instance().OnClickShop();
+  driver_.Tap("ShopPanel/buyVip");
+  Take("SandboxPaySheet");
+  driver_.Tap("SandboxPaySheet/cancel");
+
+  // The video box rests after each opening, and the tour opens it in both languages.
+  UserData::SetData(store_key::kSClassVideoBoxTime, "0");
+  driver_.Tap("ShopPanel/sVideoBox/watch");
+  driver_.Await("the box show", [] { return Driver::Shown("ShopPanel/boxShow"); });
+  Take("ShopPanel_box");
+  driver_.Await("the box's weapon", [] { return Driver::Shown("ShopPanel/collectOne"); });
+  driver_.Tap("ShopPanel/collectOne");
+  TopUIPanel::instance().OnClickFight(false);
+}
+
 void Tour::Battle() {
   driver_.StartLevel(1);
   Config::isGod = true;
@@ -129,11 +159,20 @@ void Tour::Battle() {
   GuideCore::AbandonTextBubbleGuide();
   Visit(HudTag::OperationGuidePanel, [] { GuideCore::SetOpeGuideInfo(1); });
   GuideCore::IsOpeGuideStart = false;
-  HudCore::Show(HudTag::DeadPanel, HudOpenType::Open);
+  Msger::Broadcast(msg::kBossDie);
+  Take("MainPanel_award");
+  driver_.Tap("MainPanel/UI_huoqu");
   driver_.Await("the battle report", [] { return Driver::Shown("DeadPanel/btnConfirm"); });
   Take(HudTag::DeadPanel);
   bot.ReturnToLobby();
   Config::canSpawnEnemy = true;
+
+  driver_.StartEndless();
+  while (UserData::instance().m_GameTime < kEndlessSeconds || !LevelSmoething::IsGamePlay) bot.Play();
+  HudCore::Show(HudTag::DeadPanel, HudOpenType::Open);
+  driver_.Await("the endless report", [] { return Driver::Shown("DeadPanel/btnConfirm"); });
+  Take("DeadPanel_endless");
+  bot.ReturnToLobby();
 }
 
 }  // namespace
@@ -146,6 +185,7 @@ int PhotographPanels(Driver& driver, const Path& folder) {
     SettingCore::SetLange(language);
     Tour tour(driver, folder);
     tour.Lobby();
+    tour.Moments();
     tour.Battle();
     for (const auto& panel : panels) {
       if (!tour.taken().contains(panel->name)) Fail("the tour misses {}", panel->name);

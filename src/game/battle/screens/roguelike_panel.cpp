@@ -69,8 +69,13 @@ void RoguelikeItem::RefreshIcon(const RougueLike* card) {
   m_Rogue = card;
   node().SetActive(card != nullptr);
   if (!card) return;
+  const bool offer = card->Id == card_id::kExtraSlot;
   m_Image->SetSprite(SpriteManager::LoadSprite(card->IconID));
-  Tweens::Fade(node().Get<Image>(), card->Id == card_id::kExtraSlot ? 0 : 1, 0.01f);
+  // The offer's picture stands in for the card's frame, and so takes the whole slot.
+  UiRect& picture = m_Image->rect();
+  if (!card_icon_size_) card_icon_size_ = picture.Size();
+  picture.SetSize(offer ? node().Get<UiRect>().Size() : *card_icon_size_);
+  Tweens::Fade(node().Get<Image>(), offer ? 0 : 1, 0.01f);
 }
 
 void RoguelikeItem::SetSelected(bool selected) const { m_OnClickImage->node().SetActive(selected); }

@@ -1,6 +1,8 @@
 // The card pick that each level-up opens: three to five cards, drawn by weight, of which the player takes one.
 #pragma once
 
+#include <optional>
+
 #include "game/framework/ui/hud_base.h"
 
 namespace game {
@@ -22,6 +24,7 @@ class RoguelikeItem : public Component {
  private:
   Ref<Image> m_Image;
   Ref<Image> m_OnClickImage;
+  std::optional<Vec2> card_icon_size_;  // As the template has it.
 };
 
 class RoguelikePanel : public HudBase {

@@ -25,6 +25,9 @@ constexpr int kIceWeapon = 22;
 
 std::string Golden(std::string_view text) { return fmt::format("<color=#ffd800>{}</color>", text); }
 
+// The box that a card shows.
+Image& PictureOf(Node& card) { return HudDictionary(card).Get<Image>("chest"); }
+
 // A section is set up again with every account, and its buttons must keep one action each.
 void SetClick(Button& button, Owner owner, Action action) {
   button.on_click.Clear();
@@ -58,8 +61,11 @@ void BoxSection::InitPaidCard(Node& card, const SupplyBox& box, bool highlighted
   Text& guarantee = parts.Get<Text>("guarantee");
   const Callback<> recount(&guarantee, [&guarantee, &box] { RefreshDescribe(guarantee, box); });
   recount();
-  SetClick(parts.Get<Button>("single"), this, [this, &box, recount] { m_ShopAdItem->OpenSingle(box, recount); });
-  SetClick(parts.Get<Button>("ten"), this, [this, &box, recount] { m_ShopAdItem->OpenTen(box, recount); });
+  const Ref<Image> picture = PictureOf(card);
+  SetClick(parts.Get<Button>("single"), this,
+           [this, &box, picture, recount] { m_ShopAdItem->OpenSingle(box, picture->GetSprite(), recount); });
+  SetClick(parts.Get<Button>("ten"), this,
+           [this, &box, picture, recount] { m_ShopAdItem->OpenTen(box, picture->GetSprite(), recount); });
 }
 
 void BoxSection::RefreshDescribe(Text& line, const SupplyBox& box) {
@@ -102,11 +108,13 @@ void ShopItem4::Init() {
 }
 
 void ShopItem4::OnClickBox4() const {
-  m_ShopAdItem->OpenForVideo(VideoGoods::kSClassBox, GetResMethod::adS_ClassSuply);
+  m_ShopAdItem->OpenForVideo(VideoGoods::kSClassBox, PictureOf(*s_video_card_).GetSprite(),
+                             GetResMethod::adS_ClassSuply);
 }
 
 void ShopItem4::OnClickBox4_1() const {
-  m_ShopAdItem->OpenForVideo(VideoGoods::kAClassBox, GetResMethod::adA_ClassSuply);
+  m_ShopAdItem->OpenForVideo(VideoGoods::kAClassBox, PictureOf(*a_video_card_).GetSprite(),
+                             GetResMethod::adA_ClassSuply);
 }
 
 }  // namespace game

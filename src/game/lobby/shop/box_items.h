@@ -14,8 +14,8 @@ class ShopAllAdPanel;
 class WeaponDataPanel;
 struct SupplyBox;
 
-// A section holds a card for each way to open a box. A card's parts have fixed names: "contents" and "preview", and on
-// a paid one "guarantee", "single" and "ten".
+// A section holds a card for each way to open a box. A card's parts have fixed names: "chest", "contents" and
+// "preview", and on a paid one "guarantee", "single" and "ten".
 class BoxSection : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/image.h"
 #include "game/data/profile/load_data_control.h"
 #include "game/data/profile/user_data.h"
 #include "game/data/tables/shop_tables.h"
@@ -61,6 +62,7 @@ void ShopAdItem::Describe(Fields& fields) {
   fields("m_ShopGetPanelOne", m_ShopGetPanelOne);
   fields("m_ShopGetPanelTen", m_ShopGetPanelTen);
   fields("m_BoxOpenObj", m_BoxOpenObj);
+  fields("m_BoxOpenImage", m_BoxOpenImage);
   fields("m_BoxOpenAni", m_BoxOpenAni);
   fields("m_OpenBoxPart", m_OpenBoxPart);
 }
@@ -92,17 +94,17 @@ bool ShopAdItem::Pay(const SupplyBox& box, const Store2& row) const {
   return true;
 }
 
-void ShopAdItem::OpenSingle(const SupplyBox& box, const Callback<>& counted) {
+void ShopAdItem::OpenSingle(const SupplyBox& box, const Sprite* picture, const Callback<>& counted) {
   const Store2& row = StoreRow(box.position);
   if (!TakeClick(box.reason) || !Pay(box, row)) return;
   Gain(Currency::kGold, BoxOf(row).GiftGold, box.reason);
   int counter = box.Drawn() + 1;
   const std::string uid = Roll(BoxOf(row), counter);
   UserData::SetNumber(box.counter_key, counter);
-  RevealOne(uid, counted);
+  RevealOne(uid, picture, counted);
 }
 
-void ShopAdItem::OpenTen(const SupplyBox& box, const Callback<>& counted) {
+void ShopAdItem::OpenTen(const SupplyBox& box, const Sprite* picture, const Callback<>& counted) {
   const Store2& row = StoreRow(box.position + 1);
   if (!TakeClick(box.reason) || !Pay(box, row)) return;
   // The draws count only once the server has accepted them.
@@ -113,31 +115,32 @@ void ShopAdItem::OpenTen(const SupplyBox& box, const Callback<>& counted) {
     UserData::SetNumber(box.counter_key, counter + kTen);
     counted();
   });
-  OpenBoxAni([this, &box, &row, drawn, accepted] {
+  OpenBoxAni(picture, [this, &box, &row, drawn, accepted] {
     Gain(Currency::kGold, BoxOf(row).GiftGold * kTen, box.reason);
     m_ShopGetPanelTen->Refresh(drawn, box.currency == Currency::kGold ? "1" : "2", std::to_string(row.SpendNum),
                                accepted);
   });
 }
 
-void ShopAdItem::OpenForVideo(const VideoGoods& goods, const char* reason) {
+void ShopAdItem::OpenForVideo(const VideoGoods& goods, const Sprite* picture, const char* reason) {
   if (!TakeClick(reason)) return;
-  goods.Offer(this, [this, &row = StoreRow(goods.position), reason] {
+  goods.Offer(this, [this, &row = StoreRow(goods.position), picture, reason] {
     GrantExtras(row);
     Gain(Currency::kGold, BoxOf(row).GiftGold, reason);
     int no_counter = 0;
-    RevealOne(Roll(BoxOf(row), no_counter), {});
+    RevealOne(Roll(BoxOf(row), no_counter), picture, {});
   });
 }
 
-void ShopAdItem::RevealOne(const std::string& uid, const Callback<>& then) {
-  OpenBoxAni([this, uid, then] {
+void ShopAdItem::RevealOne(const std::string& uid, const Sprite* picture, const Callback<>& then) {
+  OpenBoxAni(picture, [this, uid, then] {
     m_ShopGetPanelOne->Refresh(uid, ShopGetPanelOne::Kind::kDrawnWeapon);
     then();
   });
 }
 
-void ShopAdItem::OpenBoxAni(Action action) {
+void ShopAdItem::OpenBoxAni(const Sprite* picture, Action action) {
+  m_BoxOpenImage->SetSprite(picture);
   m_BoxOpenObj->SetActive(true);
   m_OpenBoxPart->Play();
   m_BoxOpenAni->Play("open");

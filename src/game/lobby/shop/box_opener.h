@@ -38,21 +38,23 @@ class ShopAdItem : public Component {
   // One roll. A full counter pays the guarantee and is reduced by it; any other SSR weapon sets it to 0.
   static std::string Roll(const OpenBox& box, int& openboxcount);
 
-  // `counted` runs once the box's stored counter has changed and the result is shown.
-  void OpenSingle(const SupplyBox& box, const Callback<>& counted);
-  void OpenTen(const SupplyBox& box, const Callback<>& counted);
-  void OpenForVideo(const VideoGoods& goods, const char* reason);
+  // `picture` is the box as the store shows it, which the show then opens. `counted` runs once the box's stored counter
+  // has changed and the result is shown.
+  void OpenSingle(const SupplyBox& box, const Sprite* picture, const Callback<>& counted);
+  void OpenTen(const SupplyBox& box, const Sprite* picture, const Callback<>& counted);
+  void OpenForVideo(const VideoGoods& goods, const Sprite* picture, const char* reason);
 
  private:
   bool TakeClick(const char* reason) const;
   bool Pay(const SupplyBox& box, const Store2& row) const;
-  void RevealOne(const std::string& uid, const Callback<>& then);
-  void OpenBoxAni(Action action);
+  void RevealOne(const std::string& uid, const Sprite* picture, const Callback<>& then);
+  void OpenBoxAni(const Sprite* picture, Action action);
 
   Ref<ShopAllAdPanel> m_ShopAllAdPanel;
   Ref<ShopGetPanelOne> m_ShopGetPanelOne;
   Ref<ShopGetPanelTen> m_ShopGetPanelTen;
   Ref<Node> m_BoxOpenObj;
+  Ref<Image> m_BoxOpenImage;
   Ref<Animator> m_BoxOpenAni;
   Ref<ParticleSystem> m_OpenBoxPart;
 };

@@ -1,5 +1,6 @@
 #include "game/lobby/shop/store_goods.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/clock.h"
@@ -34,6 +35,14 @@ float GetSpendNum(const Store2& row) {
 
 std::string MoneyText(const Store2& row) {
   return LocalizeCore::Get(shop_text::kMoneySign) + FormatShortest(GetSpendNum(row));
+}
+
+std::optional<std::string> ProductMoneyText(std::string_view product_code) {
+  const std::optional<int> code = TryParseInt(product_code);
+  if (!code || *code == 0) return std::nullopt;
+  const auto row = std::ranges::find(Store2Table::list, *code, &Store2::ItemID);
+  if (row == Store2Table::list.end()) return std::nullopt;
+  return MoneyText(*row);
 }
 
 int BalanceOf(Currency currency) { return currency == Currency::kGold ? UserData::Gold() : UserData::Diamond(); }

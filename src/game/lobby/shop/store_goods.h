@@ -1,6 +1,7 @@
 // The store's rows by their positions, and what all of its pages share: prices, cool-downs and composed texts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ const Store2& StoreRow(int position);
 // The price in money that the player's language shows, and the same with its sign.
 float GetSpendNum(const Store2& row);
 std::string MoneyText(const Store2& row);
+// MoneyText of the row that sells the paid product of that code, for whoever else shows its price. None for a code
+// that no row sells.
+std::optional<std::string> ProductMoneyText(std::string_view product_code);
 
 int BalanceOf(Currency currency);
 // Both send the difference to the server, and report it.

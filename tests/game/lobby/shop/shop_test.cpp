@@ -1,7 +1,9 @@
 #include <map>
 
 #include "engine/core/local_store.h"
+#include "engine/ui/image.h"
 #include "game/data/profile/load_data_control.h"
+#include "game/data/profile/setting_core.h"
 #include "game/data/profile/user_data.h"
 #include "game/data/tables/shop_tables.h"
 #include "game/data/tables/weapon_tables.h"
@@ -312,6 +314,56 @@ TEST_F(Shop, APayoutDeliversOnlyTheGiftThatWasPaidFor) {
 
   ShowProductItemsPanel::Present(std::vector<OutcomeItemData>(30, {OutcomeItemType::Gold, 1}));
   EXPECT_TRUE(Shown("ShowProductItemsPanel/content1/4"));
+}
+
+struct BoxOpening {
+  const char* name;
+  const char* tap;
+  const char* card;  // Where the store shows the box.
+};
+
+const BoxOpening kBoxOpenings[] = {
+    {"FireIce", "ShopPanel/fireIce/single", "ShopPanel/fireIce"},
+    {"AClassTen", "ShopPanel/aBox/ten", "ShopPanel/aBox"},
+    {"SClass", "ShopPanel/sBox/single", "ShopPanel/sBox"},
+    {"SClassVideo", "ShopPanel/sVideoBox/watch", "ShopPanel/sVideoBox"},
+    {"AClassVideoFromTheMenu", "InitPanel/btnAdChest2", "ShopPanel/aVideoBox"},
+};
+
+class EveryBox : public Shop, public testing::WithParamInterface<BoxOpening> {};
+
+TEST_P(EveryBox, OpensAsTheBoxThatWasBought) {
+  const BoxOpening& opening = GetParam();
+  Enter();
+  if (std::string_view(opening.tap).starts_with("ShopPanel")) OpenStore();
+  Tap(opening.tap);
+  Await("the show", [] { return Shown("ShopPanel/boxShow"); });
+  const Sprite* shown = Get("ShopPanel/boxShow/chest").Get<Image>().GetSprite();
+  const Sprite* bought = Get(std::string(opening.card) + "/chest").Get<Image>().GetSprite();
+  ASSERT_TRUE(shown && bought);
+  EXPECT_EQ(shown->name(), bought->name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, EveryBox, testing::ValuesIn(kBoxOpenings),
+                         [](const auto& opening) { return opening.param.name; });
+
+TEST_F(Shop, ThePaySheetAsksThePriceThatTheStoreShowsInEitherLanguage) {
+  constexpr std::pair<const char*, const char*> kGoods[] = {
+      {"ShopPanel/buyPack", "ShopPanel/packPrice"},
+      {"ShopPanel/buyVip", "ShopPanel/vipPrice"},
+      {"ShopPanel/diamondPacks/3/buy", "ShopPanel/diamondPacks/3/money"}};
+  Enter();
+  OpenStore();
+  for (const int language : {SettingCore::kChinese, SettingCore::kEnglish}) {
+    SettingCore::SetLange(language);
+    for (const auto& [buy, price] : kGoods) {
+      Tap(buy);
+      EXPECT_EQ(TextOf("SandboxPaySheet/price"), TextOf(price)) << buy << " in language " << language;
+      Tap("SandboxPaySheet/cancel");
+      Run(3);
+    }
+  }
+  EXPECT_EQ(TextOf("ShopPanel/vipPrice"), "$4.99");
 }
 
 TEST_F(Shop, TheFlamethrowerPackIsSoldOnceAndListsItsWeaponOnce) {
