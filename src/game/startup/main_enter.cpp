@@ -124,14 +124,18 @@ Routine MainEnter::CheckUpdate() {
   Log::Info("检测更新已完成");
   if (check == CatalogueCheck::kUpdateAvailable) {
     const bool updated = co_await AssetStore::UpdateCatalogue();
-    if (!updated) {
-      // The road goes on at once with the catalogue it has, and the notice stays up. Starting the check again from it
-      // would run a second road beside this one, which sets the services up twice: its right button only hides it.
-      SetStatus("CheckVersionFailed");
-      LoadHelper::Instance().SetNotify(LoadLocalize::Get("RetryCheckVersion"), {}, true, true, false);
-    }
+    // The road goes on at once with the catalogue it has, and the notice stays up.
+    if (!updated) OfferRetry("CheckVersionFailed", "RetryCheckVersion", &MainEnter::RetakeRoadFromCatalogue);
   }
   StartDownLoad();
+}
+
+void MainEnter::RetakeRoadFromCatalogue() {
+  // The road under way gives way to the new one, which downloads what the new catalogue lists before the lobby reads
+  // it. The steps done once a run are not done again.
+  steps_.Cancel();
+  downloadHandle.reset();
+  StartCheckUpdate();
 }
 
 void MainEnter::StartDownLoad() { Routines::Start(steps_, DownLoad()); }
@@ -169,10 +173,13 @@ void MainEnter::StartGame() {
     Routines::Start(steps_, WaitForLobby());
     return;
   }
-  LoadDll::LoadGameDll();
-  LoadDll::LoadFixDll();
-  SetUpServices();
-  Routines::Start(steps_, LogIn());
+  if (!servicesSetUp) {
+    servicesSetUp = true;
+    LoadDll::LoadGameDll();
+    LoadDll::LoadFixDll();
+    SetUpServices();
+  }
+  Routines::Start(steps_, loginAsked ? WaitForLobby() : LogIn());
 }
 
 void MainEnter::SetUpServices() {
@@ -196,6 +203,7 @@ Routine MainEnter::LogIn() {
     Log::Info("SDK Init State：False");
     co_await Seconds(kPollInterval);
   }
+  loginAsked = true;
   PelloriSdkIt::instance().SdkLogin();
   co_await WaitForLobby();
 }

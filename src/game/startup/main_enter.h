@@ -1,5 +1,6 @@
 // The boot road: version check, catalogue, download, services, login, lobby. A step that fails stops at a notice,
-// except a catalogue update, after which the road goes on with the catalogue it has.
+// except a catalogue update, after which the road goes on with the catalogue it has; the notice's retry takes the
+// road over from the catalogue check.
 #pragma once
 
 #include <set>
@@ -34,6 +35,7 @@ class MainEnter : public Component {
 
   Routine CheckAppVersion();
   Routine CheckUpdate();
+  void RetakeRoadFromCatalogue();
   Routine DownLoad();
   void ShowDownloadProgress(float fraction) const;
   void SetUpServices();
@@ -51,6 +53,9 @@ class MainEnter : public Component {
   float checkUpdateTime = 0;
   std::optional<Pending<bool>> downloadHandle;
   float totalSize = 0;  // Bytes.
+  // Set once the road has passed them, so that a road taken over does not repeat them.
+  bool servicesSetUp = false;
+  bool loginAsked = false;
 };
 
 }  // namespace game

@@ -124,26 +124,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"Fetch", ReplyFault::Fail("GetNotice"), "ConnectServerFailed", "RetryConnectServer"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeAndItsRetryStartsNoSecondRoad) {
-  server().Inject(ReplyFault::Truncate("catalog.json").Times(2));
+TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoadOver) {
+  const auto count = [](const std::vector<std::string>& paths, std::string_view part) {
+    return std::ranges::count_if(paths, [part](const std::string& path) { return path.find(part) != path.npos; });
+  };
+  const ReplyFault failed_update = ReplyFault::Truncate("catalog.json").Times(2);
+  const auto await_update_notice = [this] {
+    Await("a notice", [] { return Shown("BootScreen/goNotify"); });
+    EXPECT_EQ(TextOf("BootScreen/txtNotifyInfo"), LoadLocalize::Get("RetryCheckVersion"));
+    EXPECT_TRUE(Shown("BootScreen/btnNotifyLeft"));
+    EXPECT_FALSE(Shown("BootScreen/btnNotifyMid"));
+  };
+  // The channel keeps the road at the login, where the notice can be seen.
+  sandbox().channel().ready = false;
+  server().Inject(failed_update);
   Launch();
-  Await("a notice", [] { return Shown("BootScreen/goNotify"); });
-  EXPECT_EQ(TextOf("BootScreen/txtNotifyInfo"), LoadLocalize::Get("RetryCheckVersion"));
-  EXPECT_TRUE(Shown("BootScreen/btnNotifyLeft"));
-  EXPECT_FALSE(Shown("BootScreen/btnNotifyMid"));
-  // The download runs under it.
+  await_update_notice();
+  // The download runs under it, and the road goes on.
   Await("the download's end", [] { return TextOf("BootScreen/txtHelpInfo") == LoadLocalize::Get("UpdateCompleted"); });
-  EXPECT_TRUE(Shown("BootScreen/goNotify"));
-
-  Tap("BootScreen/btnNotifyRight");
-  EXPECT_FALSE(Shown("BootScreen/goNotify"));
-  AwaitStartButton();
   Run(1);
+  EXPECT_TRUE(Shown("BootScreen/goNotify"));
+  RequestedPaths();
+
+  // The retry checks and updates the catalogue again, and says so when that fails too.
+  server().Inject(failed_update);
+  Tap("BootScreen/btnNotifyRight");
+  await_update_notice();
+  EXPECT_EQ(count(RequestedPaths(), "catalog.json"), 2);
+
+  // Taken over after the login was asked for, the road asks for none again.
+  server().Inject(ReplyFault::Hold("GetNotice"));
+  sandbox().channel().ready = true;
+  Await("the login", [] { return !ServerData::Token().empty(); });
+  Tap("BootScreen/btnNotifyRight");
+  Run(1);
+  server().ReleaseHeld();
+  AwaitStartButton();
   const auto paths = RequestedPaths();
-  EXPECT_EQ(
-      std::ranges::count_if(paths, [](const std::string& path) { return path.starts_with("/api/Account/Login"); }), 1);
+  EXPECT_EQ(count(paths, "catalog.json"), 1) << "checked once more, and found up to date";
+  EXPECT_EQ(count(paths, "/api/Account/Login"), 1);
   EXPECT_EQ(CountNodes("gamebase"), 1);
   EXPECT_EQ(CountNodes("LoadPanel"), 1);
+  EXPECT_EQ(AssetStore::DownloadSize("preload"), 0);
 }
 
 TEST_F(BootRoad, WaitsForTheChannelAndOffersToRetryACancelledLogin) {
