@@ -207,7 +207,7 @@ TEST_F(CardRules, CountsStopAtTheirFloorAndGetBackOnlyWhatWasTaken) {
   EXPECT_EQ(PlayerData::AtkPenetrateCount, 2);
 }
 
-TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndFireOnMultiplesOfTheirPeriod) {
+TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndCountWholeKills) {
   RougueLike& first = NewCard({{.code = 1, .value = 10, .on = On::KillEnemy}});
   first.RogueStack = 2;
   first.RogueStackTime = 10;
@@ -217,9 +217,12 @@ TEST_F(CardRules, AWeaponsKillCardsWaitForTheirPreconditionAndFireOnMultiplesOfT
   second.LevelLimit = 2;
   Cards::GetWeaponRogue(first);
   Cards::GetWeaponRogue(second);
-  // The periods become 7.5 and 3, and the second waits for the first's two applications.
+  // The periods become 7.5 and 3.
   Cards::GetWeaponRogue(NewCard({{.code = 96, .value = 25}}));
-  EXPECT_THAT(KillsThatRaiseAttack(36), ElementsAre(15, 30, 33, 36));
+  EXPECT_THAT(KillsThatRaiseAttack(20), ElementsAre(7, 14, 15, 18));
+
+  Cards::evoKillNumReduceMul = 0.99f;
+  EXPECT_THAT(KillsThatRaiseAttack(2), ElementsAre(21, 22));
 }
 
 TEST_F(CardRules, CardsThatCauseTheirOwnTriggerDoNotRecurse) {

@@ -1,6 +1,4 @@
 // Which of the battle's events apply and undo which cards.
-#include <cmath>
-
 #include "game/battle/player/player_ctrl.h"
 #include "game/battle/roguelike/cards/rogue_manager.h"
 #include "game/data/tables/card_table.h"
@@ -73,10 +71,10 @@ auto ApplyThenUndo(UseType trigger, RemoveType event) {
 
 bool IsMultiple(int count, int period) { return period > 0 && count % period == 0; }
 
-// A cut period need not be a whole number of kills: 7.5 is first reached at 15.
-bool IsKillMultiple(int count, const RougueLike& card) {
+// In whole kills: few counts are a multiple of a fraction.
+int KillPeriod(const RougueLike& card) {
   const float period = (1 - Cards::evoKillNumReduceMul) * static_cast<float>(card.RogueStackTime);
-  return std::fmod(static_cast<float>(count), period) == 0;
+  return period > 0 ? std::max(1, Trunc(period)) : 0;
 }
 
 void RunClock(const RougueLike& card) {
@@ -126,7 +124,7 @@ void RogueManager::KillRogue(const Node& enemy) {
 
   Forwards(m_RogueIdList, Apply(UseType::KillEnemy));
   Backwards(m_WeaponRogueIdList, [](const RougueLike& card) {
-    if (Has(card, UseType::KillEnemy) && IsKillMultiple(PlayerCtrl::killenemy, card)) {
+    if (Has(card, UseType::KillEnemy) && IsMultiple(PlayerCtrl::killenemy, KillPeriod(card))) {
       AddWeaponRogue(card, UseType::KillEnemy);
     }
   });
