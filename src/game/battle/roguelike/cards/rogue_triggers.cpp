@@ -71,7 +71,8 @@ auto ApplyThenUndo(UseType trigger, RemoveType event) {
 
 bool IsMultiple(int count, int period) { return period > 0 && count % period == 0; }
 
-// In whole kills: few counts are a multiple of a fraction.
+// In whole kills. A cut that leaves a fraction would otherwise make the card come later than with no cut (7.5 is
+// first reached at 15) or never (6.7).
 int KillPeriod(const RougueLike& card) {
   const float period = (1 - Cards::evoKillNumReduceMul) * static_cast<float>(card.RogueStackTime);
   return period > 0 ? std::max(1, Trunc(period)) : 0;
