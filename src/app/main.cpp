@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   std::string size = fmt::format("{}x{}", Screen::kDefaultWidth, Screen::kDefaultHeight);
 
   CommandLine program("Quelvane: one stick, a gun that fires itself, and a city full of zombies.");
-  program.add_option("--data-dir", data_dir, "Where saves are kept")->capture_default_str();
+  program.add_option("--data-dir", data_dir, "Where saves are kept")->capture_default_str()->check(kNamesAFolder);
   const auto* named_settings =
       program.add_option("--settings", settings_file, "The settings file")->capture_default_str();
   program.add_option("--size", size, "The window's size, as WxH")->capture_default_str();

@@ -68,4 +68,39 @@ TEST_F(Mistakes, ABadSizeIsRefusedWithItsRule) {
   }
 }
 
+TEST_F(Mistakes, EveryOtherBadOptionEndsItsProgramWithOneLine) {
+  engine::WriteFile(folder_.path() / "a_file", "");
+  const std::string file = (folder_.path() / "a_file").string();
+  const std::string missing = (folder_.path() / "missing.json").string();
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    int exit_code;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"quelvane", {"--size"}, 2, "quelvane: --size: 1 required TEXT missing"},
+      {"quelvane", {"--sizes"}, 2, "quelvane: The following argument was not expected: --sizes"},
+      {"quelvane", {"--data-dir", ""}, 2, "quelvane: --data-dir: must name a folder"},
+      {"quelvane",
+       {"--data-dir", file},
+       1,
+       fmt::format("quelvane: cannot write {}/store.sqlite: Not a directory", file)},
+      {"quelvane",
+       {"--settings", missing},
+       1,
+       fmt::format("quelvane: cannot read {}: No such file or directory", missing)},
+      {"quelvane", {"--settings", home_}, 1, fmt::format("quelvane: cannot read {}: Is a directory", home_)},
+      {"quelvane-sandbox",
+       {"--port", "http", "--data-dir", home_},
+       104,
+       "quelvane-sandbox: Could not convert: --port = http"},
+      {"quelvane-sandbox", {"--port", "0", "--data-dir", ""}, 105, "quelvane-sandbox: --data-dir: must name a folder"},
+  };
+  for (const Case& mistake : cases) {
+    EXPECT_EQ(Run(mistake.program, mistake.arguments), (Outcome{mistake.exit_code, fmt::format("{}\n", mistake.line)}))
+        << mistake.line;
+  }
+}
+
 }  // namespace
