@@ -55,8 +55,13 @@ int main(int argc, char** argv) {
     const Window::Options window = WindowOfSize(size);
     const uint64_t seed = std::random_device()();
     app::Options options{.data_dir = data_dir, .seed = seed, .window = window};
-    if (*named_settings || std::filesystem::exists(settings_file))
+    if (*named_settings || std::filesystem::exists(settings_file)) {
       options.settings = game::Settings::Load(settings_file);
+      const Path bundles = PackageFolder() / options.settings.update.bundle_cache_dir;
+      if (!std::filesystem::is_directory(bundles)) {
+        Fail("{}: update: bundle_cache_dir: there is no folder {}", settings_file.string(), bundles.string());
+      }
+    }
     app::Application application(std::move(options));
     game::Launch();
     application.window().Run(Engine::Step);

@@ -12,6 +12,8 @@
 namespace {
 
 using engine::Path;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 struct Outcome {
   int exit_code = -1;  // 128 and the signal for a program that was killed.
@@ -57,8 +59,15 @@ class Mistakes : public testing::Test {
     return outcome;
   }
 
+  std::string Settings(std::string_view json) const {
+    const Path file = folder_.path() / fmt::format("settings{}.json", ++files_);
+    engine::WriteFile(file, json);
+    return file.string();
+  }
+
   engine::TemporaryFolder folder_;
   std::string home_ = folder_.path().string();
+  mutable int files_ = 0;
 };
 
 TEST_F(Mistakes, ABadSizeIsRefusedWithItsRule) {
@@ -100,6 +109,39 @@ TEST_F(Mistakes, EveryOtherBadOptionEndsItsProgramWithOneLine) {
   for (const Case& mistake : cases) {
     EXPECT_EQ(Run(mistake.program, mistake.arguments), (Outcome{mistake.exit_code, fmt::format("{}\n", mistake.line)}))
         << mistake.line;
+  }
+}
+
+TEST_F(Mistakes, ABadSettingIsNamedAndTheGameDoesNotStart) {
+  const std::vector<std::pair<std::string, std::string>> mistakes = {
+      {R"({"update": {"server_url": "example.org"}})", "update: server_url: must start with http:// or https://"},
+      {R"({"update": {"server_url": "http://no such host"}})", "update: server_url: is not a well-formed address"},
+      {R"({"update": {"server_dir": "Quelvane Debug"}})", "update: server_dir: must be"},
+      {R"({"update": {"server_dir": ""}})", "update: server_dir: must be"},
+      {R"({"update": {"bundle_cache_dir": ""}})", "update: bundle_cache_dir: must name a folder"},
+      {R"({"update": {"bundle_cache_dir": "Nowhere"}})", "update: bundle_cache_dir: there is no folder"},
+      {R"({"update": {"local_build": 1}})", "update: local_build"},
+      {R"({"update": {"language": 2}})", "update: language: must be 0 or 1"},
+      {R"({"update": {"language": "English"}})", "update: language"},
+      {R"({"update": {"metadata_payload_keys": "runtime_core.meta"}})", "update: metadata_payload_keys"},
+      {R"({"server": {"test_url": "https://"}})", "server: test_url: is not a well-formed address"},
+      {R"({"server": {"production_url": "ws://127.0.0.1"}})", "server: production_url: must start with"},
+      {R"({"ads": {"app_id": 1000001}})", "ads: app_id"},
+      {R"({"ads": {"networks": [1]}})", "ads: networks"},
+      {R"({"ads": {"custom_data": {"key1": 1}}})", "ads: custom_data"},
+      {R"({"pages": {"privacy_policy": "privacy.html"}})", "pages: privacy_policy: must start with"},
+      {R"({"pages": {"sdk_list": "https://example.org/a page"}})", "pages: sdk_list: is not a well-formed address"},
+      {R"({"offline_save_key": "0123456789abcdef0123456789abcdeé"})", "offline_save_key: must be 32 ASCII characters"},
+      {R"({"sever": {}})", "sever"},
+      {"{\n  \"update\": {\n", "line 3"},
+  };
+  for (const auto& [json, complaint] : mistakes) {
+    const std::string file = Settings(json);
+    const Outcome outcome = Run("quelvane", {"--settings", file});
+    EXPECT_EQ(outcome.exit_code, 1) << json;
+    EXPECT_THAT(outcome.output, StartsWith(fmt::format("quelvane: {}: ", file))) << json;
+    EXPECT_THAT(outcome.output, HasSubstr(complaint)) << json;
+    EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
   }
 }
 
