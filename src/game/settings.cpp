@@ -1,6 +1,7 @@
 #include "game/settings.h"
 
 #include "engine/core/strings.h"
+#include "engine/net/url.h"
 #include "game/data/json_core.h"
 
 namespace game {
@@ -18,12 +19,27 @@ std::string BlankCommentLines(std::string_view text) {
   return json;
 }
 
-// Paths are joined to a base address with their own slash.
-void NormaliseAddress(std::string_view entry, std::string& url) {
-  if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+void CheckAddress(std::string_view entry, const std::string& url) {
+  if (!url.starts_with("http://") && !url.starts_with("https://")) {
     Fail("{}: must start with http:// or https://", entry);
   }
+  if (!Url::Parse(url)) Fail("{}: is not a well-formed address", entry);
+}
+
+// Paths are joined to a base address with their own slash.
+void NormaliseAddress(std::string_view entry, std::string& url) {
+  if (url.empty()) return;
+  CheckAddress(entry, url);
   while (url.ends_with('/')) url.pop_back();
+}
+
+// The folder goes into the update server's addresses as it stands.
+bool IsUsableServerFolder(const std::string& folder) {
+  const auto plain = [](char c) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return letter || (c >= '0' && c <= '9') || std::string_view("-._~/").find(c) != std::string_view::npos;
+  };
+  return !folder.empty() && std::all_of(folder.begin(), folder.end(), plain);
 }
 
 bool IsUsableKey(const std::string& key) {
@@ -44,6 +60,16 @@ Settings Settings::Parse(std::string_view json) {
   NormaliseAddress("update: server_url", settings.update.server_url);
   NormaliseAddress("server: test_url", settings.server.test_url);
   NormaliseAddress("server: production_url", settings.server.production_url);
+  CheckAddress("pages: privacy_policy", settings.pages.privacy_policy);
+  CheckAddress("pages: user_agreement", settings.pages.user_agreement);
+  CheckAddress("pages: sdk_list", settings.pages.sdk_list);
+  CheckAddress("pages: system_permissions", settings.pages.system_permissions);
+  CheckAddress("pages: personal_information", settings.pages.personal_information);
+  if (settings.update.language != 0 && settings.update.language != 1) Fail("update: language: must be 0 or 1");
+  if (!IsUsableServerFolder(settings.update.server_dir)) {
+    Fail("update: server_dir: must be letters, digits and any of -._~/");
+  }
+  if (settings.update.bundle_cache_dir.empty()) Fail("update: bundle_cache_dir: must name a folder");
   if (!settings.offline_save_key.empty() && !IsUsableKey(settings.offline_save_key)) {
     Fail("offline_save_key: must be {} ASCII characters", kOfflineKeyLength);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/fault.h"
+#include "engine/platform/command_line.h"
 #include "sandbox/sandbox.h"
 
 namespace {
@@ -35,7 +36,9 @@ int main(int argc, char** argv) try {
   std::uint16_t port = 0;
   std::string data_dir;
   app.add_option("--port", port, "The port to listen on; 0 takes any free one")->required();
-  app.add_option("--data-dir", data_dir, "The folder that holds the accounts")->required();
+  app.add_option("--data-dir", data_dir, "The folder that holds the accounts")
+      ->required()
+      ->check(engine::kNamesAFolder);
   app.failure_message([](const CLI::App* /*app*/, const CLI::Error& error) {
     return fmt::format("quelvane-sandbox: {}\n", error.what());
   });

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// For an option that names a folder: left empty, it would quietly mean the current one.
+inline const CLI::Validator kNamesAFolder(
+    [](const std::string& path) { return path.empty() ? "must name a folder" : ""; }, "");
+
 class CommandLine : public CLI::App {
  public:
   explicit CommandLine(const std::string& description) : CLI::App(description) {}

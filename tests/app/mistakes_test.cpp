@@ -1,0 +1,148 @@
+// What someone sees who mistypes an option or a setting: one line that names it, and the program ends. The programs
+// themselves run, so a fault on the way out shows as it would on the command line.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ostream>
+
+#include "engine/core/files.h"
+
+namespace {
+
+using engine::Path;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct Outcome {
+  int exit_code = -1;  // 128 and the signal for a program that was killed.
+  std::string output;  // Both streams.
+
+  bool operator==(const Outcome&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    return out << "exit " << outcome.exit_code << ", printed \"" << outcome.output << '"';
+  }
+};
+
+class Mistakes : public testing::Test {
+ protected:
+  // A program that takes a mistake for a usable value would play on; the alarm ends it.
+  Outcome Run(const std::string& program, const std::vector<std::string>& arguments) const {
+    constexpr unsigned kSecondsAllowed = 30;
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(pipe_ends[1], STDOUT_FILENO);
+      dup2(pipe_ends[1], STDERR_FILENO);
+      close(pipe_ends[0]);
+      close(pipe_ends[1]);
+      for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) setenv(folder, home_.c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      const std::string path = fmt::format("{}/{}", QUELVANE_PROGRAM_DIR, program);
+      std::vector<char*> argv = {const_cast<char*>(path.c_str())};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      alarm(kSecondsAllowed);
+      execv(path.c_str(), argv.data());
+      _exit(127);
+    }
+    close(pipe_ends[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) outcome.output.append(buffer, got);
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return outcome;
+  }
+
+  std::string Settings(std::string_view json) const {
+    const Path file = folder_.path() / fmt::format("settings{}.json", ++files_);
+    engine::WriteFile(file, json);
+    return file.string();
+  }
+
+  engine::TemporaryFolder folder_;
+  std::string home_ = folder_.path().string();
+  mutable int files_ = 0;
+};
+
+TEST_F(Mistakes, ABadSizeIsRefusedWithItsRule) {
+  for (const char* size : {"abc", "12", "0x0", "100x", "540x960x3", "-5x10", "99999x99999", "119x960", "540x8193"}) {
+    EXPECT_EQ(Run("quelvane", {"--size", size}), (Outcome{2, "quelvane: --size wants WxH, each from 120 to 8192\n"}))
+        << size;
+  }
+}
+
+TEST_F(Mistakes, EveryOtherBadOptionEndsItsProgramWithOneLine) {
+  engine::WriteFile(folder_.path() / "a_file", "");
+  const std::string file = (folder_.path() / "a_file").string();
+  const std::string missing = (folder_.path() / "missing.json").string();
+  struct Case {
+    const char* program;
+    std::vector<std::string> arguments;
+    int exit_code;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"quelvane", {"--size"}, 2, "quelvane: --size: 1 required TEXT missing"},
+      {"quelvane", {"--sizes"}, 2, "quelvane: The following argument was not expected: --sizes"},
+      {"quelvane", {"--data-dir", ""}, 2, "quelvane: --data-dir: must name a folder"},
+      {"quelvane",
+       {"--data-dir", file},
+       1,
+       fmt::format("quelvane: cannot write {}/store.sqlite: Not a directory", file)},
+      {"quelvane",
+       {"--settings", missing},
+       1,
+       fmt::format("quelvane: cannot read {}: No such file or directory", missing)},
+      {"quelvane", {"--settings", home_}, 1, fmt::format("quelvane: cannot read {}: Is a directory", home_)},
+      {"quelvane-sandbox",
+       {"--port", "http", "--data-dir", home_},
+       104,
+       "quelvane-sandbox: Could not convert: --port = http"},
+      {"quelvane-sandbox", {"--port", "0", "--data-dir", ""}, 105, "quelvane-sandbox: --data-dir: must name a folder"},
+  };
+  for (const Case& mistake : cases) {
+    EXPECT_EQ(Run(mistake.program, mistake.arguments), (Outcome{mistake.exit_code, fmt::format("{}\n", mistake.line)}))
+        << mistake.line;
+  }
+}
+
+TEST_F(Mistakes, ABadSettingIsNamedAndTheGameDoesNotStart) {
+  const std::vector<std::pair<std::string, std::string>> mistakes = {
+      {R"({"update": {"server_url": "example.org"}})", "update: server_url: must start with http:// or https://"},
+      {R"({"update": {"server_url": "http://no such host"}})", "update: server_url: is not a well-formed address"},
+      {R"({"update": {"server_dir": "Quelvane Debug"}})", "update: server_dir: must be"},
+      {R"({"update": {"server_dir": ""}})", "update: server_dir: must be"},
+      {R"({"update": {"bundle_cache_dir": ""}})", "update: bundle_cache_dir: must name a folder"},
+      {R"({"update": {"bundle_cache_dir": "Nowhere"}})", "update: bundle_cache_dir: there is no folder"},
+      {R"({"update": {"local_build": 1}})", "update: local_build"},
+      {R"({"update": {"language": 2}})", "update: language: must be 0 or 1"},
+      {R"({"update": {"language": "English"}})", "update: language"},
+      {R"({"update": {"metadata_payload_keys": "runtime_core.meta"}})", "update: metadata_payload_keys"},
+      {R"({"server": {"test_url": "https://"}})", "server: test_url: is not a well-formed address"},
+      {R"({"server": {"production_url": "ws://127.0.0.1"}})", "server: production_url: must start with"},
+      {R"({"ads": {"app_id": 1000001}})", "ads: app_id"},
+      {R"({"ads": {"networks": [1]}})", "ads: networks"},
+      {R"({"ads": {"custom_data": {"key1": 1}}})", "ads: custom_data"},
+      {R"({"pages": {"privacy_policy": "privacy.html"}})", "pages: privacy_policy: must start with"},
+      {R"({"pages": {"sdk_list": "https://example.org/a page"}})", "pages: sdk_list: is not a well-formed address"},
+      {R"({"offline_save_key": "0123456789abcdef0123456789abcdeé"})", "offline_save_key: must be 32 ASCII characters"},
+      {R"({"sever": {}})", "sever"},
+      {"{\n  \"update\": {\n", "line 3"},
+  };
+  for (const auto& [json, complaint] : mistakes) {
+    const std::string file = Settings(json);
+    const Outcome outcome = Run("quelvane", {"--settings", file});
+    EXPECT_EQ(outcome.exit_code, 1) << json;
+    EXPECT_THAT(outcome.output, StartsWith(fmt::format("quelvane: {}: ", file))) << json;
+    EXPECT_THAT(outcome.output, HasSubstr(complaint)) << json;
+    EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
+  }
+}
+
+}  // namespace
