@@ -1,4 +1,6 @@
 // quelvane-content: turns content/ into assets, and checks them.
+#include <algorithm>
+
 #include "content/builders.h"
 #include "content/check.h"
 #include "content/package.h"
@@ -13,7 +15,10 @@ CLI::App& AddPreviewCommand(CLI::App& program, content::PreviewOptions& options)
   CLI::App& command = *program.add_subcommand("preview", "Draw built templates, models, scenes or panels to a PNG");
   command.add_option("keys", options.keys, "Keys, which may end in *; models/KEY for a model")->required();
   command.add_option("-o,--out", options.out, "The file to write")->capture_default_str();
-  command.add_option("--time", options.times, "Seconds after the start, ascending: a picture for each")->delimiter(',');
+  constexpr float kLongestTime = 600;
+  command.add_option("--time", options.times, "Seconds after the start, ascending: a picture for each")
+      ->delimiter(',')
+      ->check(CLI::Range(0.0f, kLongestTime));
   command.add_option("--clip", options.clip, "The animation state to play");
   command.add_option("--show", options.shown, "Names of nodes to activate")->delimiter(',');
   command.add_option("--hide", options.hidden, "Names of nodes to deactivate")->delimiter(',');
@@ -48,7 +53,10 @@ int main(int argc, char** argv) {
   program.add_subcommand("check", "Check the built assets")->callback([&] { content::CheckPackage(sources, package); });
 
   content::PreviewOptions preview;
-  AddPreviewCommand(program, preview).callback([&] { content::WritePreview(package, preview); });
+  AddPreviewCommand(program, preview).callback([&] {
+    if (!std::ranges::is_sorted(preview.times)) throw CLI::ValidationError("--time: the times must ascend");
+    content::WritePreview(package, preview);
+  });
 
   return program.Run(argc, argv, [] { return engine::Log::ErrorCount() == 0 ? 0 : 1; });
 }

@@ -14,12 +14,16 @@ namespace {
 
 using namespace game;
 
+constexpr int kLongestBattle = 24 * 60 * 60;
+constexpr int kMostTaps = 10'000'000;
+
 void AddBattleOptions(CLI::App& command, BattlePlan& plan) {
   command.add_option("--mode", plan.mode, "0 normal, 1 difficult, 2 endless")->check(CLI::Range(0, 2));
   command.add_option("--level", plan.level, "The level, 1 to 20")->check(CLI::Range(1, 20));
   command.add_option("--weapon", plan.weapon, "The weapon, 1 to 23")->check(CLI::Range(1, 23));
   command.add_option("--cards", plan.cards, "Cards to start with, by id")->delimiter(',');
-  command.add_option("--seconds", plan.seconds, "Give up after so many seconds of battle")->check(CLI::PositiveNumber);
+  command.add_option("--seconds", plan.seconds, "Give up after so many seconds of battle")
+      ->check(CLI::Range(1, kLongestBattle));
   command.add_flag("--god", plan.god, "The hero takes no damage");
   command.add_flag("--stand", plan.stand, "The hero stands still, and the enemies crowd round him");
   command.add_option("--shots", plan.shots, "A folder for screenshots");
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
 
   MonkeyPlan monkey_plan;
   auto* monkey = program.add_subcommand("monkey", "Random taps and drags over the whole game");
-  monkey->add_option("--taps", monkey_plan.taps, "How many")->required()->check(CLI::PositiveNumber);
+  monkey->add_option("--taps", monkey_plan.taps, "How many")->required()->check(CLI::Range(1, kMostTaps));
   monkey->add_flag("--faults", monkey_plan.faults, "Also drop, delay and corrupt the server's replies");
 
   Path shots;
