@@ -31,22 +31,17 @@ void Serve(std::uint16_t port, const engine::Path& data_dir) {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-  CLI::App app("A local stand-in for Quelvane's game server, hub and update server. It listens on loopback only.");
+int main(int argc, char** argv) {
+  engine::CommandLine app(
+      "A local stand-in for Quelvane's game server, hub and update server. It listens on loopback only.");
   std::uint16_t port = 0;
   std::string data_dir;
   app.add_option("--port", port, "The port to listen on; 0 takes any free one")->required();
   app.add_option("--data-dir", data_dir, "The folder that holds the accounts")
       ->required()
       ->check(engine::kNamesAFolder);
-  app.failure_message([](const CLI::App* /*app*/, const CLI::Error& error) {
-    return fmt::format("quelvane-sandbox: {}\n", error.what());
+  return app.Run(argc, argv, [&] {
+    Serve(port, data_dir);
+    return 0;
   });
-  CLI11_PARSE(app, argc, argv);
-
-  Serve(port, data_dir);
-  return 0;
-} catch (const std::exception& fault) {
-  std::fprintf(stderr, "quelvane-sandbox: %s\n", fault.what());
-  return 1;
 }

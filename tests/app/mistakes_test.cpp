@@ -102,9 +102,9 @@ TEST_F(Mistakes, EveryOtherBadOptionEndsItsProgramWithOneLine) {
       {"quelvane", {"--settings", home_}, 1, fmt::format("quelvane: cannot read {}: Is a directory", home_)},
       {"quelvane-sandbox",
        {"--port", "http", "--data-dir", home_},
-       104,
+       2,
        "quelvane-sandbox: Could not convert: --port = http"},
-      {"quelvane-sandbox", {"--port", "0", "--data-dir", ""}, 105, "quelvane-sandbox: --data-dir: must name a folder"},
+      {"quelvane-sandbox", {"--port", "0", "--data-dir", ""}, 2, "quelvane-sandbox: --data-dir: must name a folder"},
   };
   for (const Case& mistake : cases) {
     EXPECT_EQ(Run(mistake.program, mistake.arguments), (Outcome{mistake.exit_code, fmt::format("{}\n", mistake.line)}))
