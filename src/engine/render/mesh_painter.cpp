@@ -132,7 +132,8 @@ void MeshPainter::Sweep() {
 void MeshPainter::PaintBatch(const DrawList& list, std::span<const MeshDraw> batch, bool hidden) {
   const MeshDraw& first = batch.front();
   BindSurface(list, first, hidden);
-  Bind(first);
+  // A reshaped mesh that shows through has had its vertices sent by its hidden pass, earlier in this frame.
+  Bind(first, /*refill=*/first.reshaped && (hidden || !ShowsThrough(first)));
   instances_.clear();
   for (const MeshDraw& draw : batch) {
     instances_.push_back({glm::mat3x4(glm::transpose(draw.world)), hidden ? draw.through : draw.tint, draw.row});
@@ -183,12 +184,12 @@ const GlProgram& MeshPainter::Program(const ProgramKind& kind) {
   return programs_.try_emplace(kind, kVertexShader, kFragmentShader, prelude).first->second;
 }
 
-void MeshPainter::Bind(const MeshDraw& draw) {
+void MeshPainter::Bind(const MeshDraw& draw, bool refill) {
   using Vertex = Mesh::Vertex;
   const auto [entry, fresh] = meshes_.try_emplace(draw.mesh);
   const MeshCopy& copy = entry->second;
   glBindVertexArray(copy.layout);
-  if (fresh || draw.reshaped) {
+  if (fresh || refill) {
     FillBuffer(GL_ARRAY_BUFFER, copy.vertices, draw.mesh->vertices, draw.reshaped ? GL_STREAM_DRAW : GL_STATIC_DRAW);
   }
   if (!fresh) return;

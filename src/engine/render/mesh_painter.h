@@ -48,7 +48,8 @@ class MeshPainter {
   void PaintBatch(const DrawList& list, std::span<const MeshDraw> batch, bool hidden);
   void BindSurface(const DrawList& list, const MeshDraw& draw, bool flat);
   const GlProgram& Program(const ProgramKind& kind);
-  void Bind(const MeshDraw& draw);
+  // `refill` sends the vertices of a mesh that has been sent before again.
+  void Bind(const MeshDraw& draw, bool refill);
   void Bind(const std::shared_ptr<const Texture>& texture);
   void Bind(const Sprite& sprite);
 

@@ -34,6 +34,26 @@ std::string PlateGltf() {
                     "BYTES", EncodeBase64({reinterpret_cast<const char*>(corners.data()), sizeof corners}));
 }
 
+// The same plate as the part "body", carried wholly by the part "bone".
+std::string BentPlateGltf() {
+  struct Bytes {
+    std::array<float, 18> corners{0, -1, 0, -2, -1, 0, -2, 1, 0, 0, -1, 0, -2, 1, 0, 0, 1, 0};
+    std::array<uint8_t, 24> joints{};
+    std::array<float, 24> weights{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  } bytes;
+  static_assert(sizeof bytes == 192);
+  return ReplaceAll(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+    "nodes": [{"name": "body", "mesh": 0, "skin": 0}, {"name": "bone"}], "skins": [{"joints": [1]}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}]}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 6, "type": "VEC3"},
+      {"bufferView": 1, "componentType": 5121, "count": 6, "type": "VEC4"},
+      {"bufferView": 2, "componentType": 5126, "count": 6, "type": "VEC4"}],
+    "bufferViews": [{"buffer": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 24},
+      {"buffer": 0, "byteOffset": 96, "byteLength": 96}],
+    "buffers": [{"byteLength": 192, "uri": "data:application/octet-stream;base64,BYTES"}]})",
+                    "BYTES", EncodeBase64({reinterpret_cast<const char*>(&bytes), sizeof bytes}));
+}
+
 MATCHER_P(Looks, color, "") {
   *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
   return Distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.05f;
@@ -44,6 +64,7 @@ class Drawing : public testing::Test {
  protected:
   Drawing() {
     Assets::Provide(ModelData::kKind, {"plate", "plate.gltf", PlateGltf()});
+    Assets::Provide(ModelData::kKind, {"bent_plate", "bent_plate.gltf", BentPlateGltf()});
     camera_ = Spawn(R"({"position": [0, 0, -10], "Camera": {"field_of_view": 53.13, "background": "#000000",
       "light": {"toward_sun": [0, 0, -1], "sun": "#ffffff", "shade": "#000000"}}})")
                   .Get<Camera>();
@@ -133,6 +154,24 @@ TEST_F(Drawing, AModelShowsThroughWhatHidesItButNotThroughItsOwnParts) {
   body.Get<MeshRenderer>().ShowThrough(kGreen.WithAlpha(0));
   Shoot();
   EXPECT_THAT(At(1.5f, 0), Looks(kWhite));
+}
+
+TEST_F(Drawing, ABentModelShowsThroughInTheShapeOfThisFrame) {
+  Spawn(R"({"position": [0, 0, -1], "MeshRenderer": "plate"})");
+  Node& model = Spawn(R"({"children": [{"name": "bone", "position": [1, 0, 0]},
+    {"name": "body", "MeshRenderer": {"model": "bent_plate", "part": "body", "tint": "#0000ff"}}]})");
+  model.Child("body").Get<MeshRenderer>().ShowThrough(kGreen.WithAlpha(0.5f));
+  Shoot();
+  EXPECT_THAT(At(1.5f, 0), Looks(Color{0.5f, 1, 0.5f}));
+  EXPECT_THAT(At(2.5f, 0), Looks(kBlue));
+
+  // Both the hidden and the seen part follow the bone.
+  model.Child("bone").SetLocalPosition({-1, 0, 0});
+  Shoot();
+  EXPECT_THAT(At(-0.5f, 0), Looks(kBlue));
+  EXPECT_THAT(At(0.5f, 0), Looks(Color{0.5f, 1, 0.5f}));
+  EXPECT_THAT(At(1.5f, 0), Looks(kWhite));
+  EXPECT_THAT(At(2.5f, 0), Looks(kBlack));
 }
 
 TEST_F(Drawing, ACrowdOfOneKindTakesOneCallAndEachPlaysItsOwnRows) {

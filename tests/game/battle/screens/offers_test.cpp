@@ -96,9 +96,17 @@ TEST_F(CardPick, ATalentAndAVideoEachAddASlot) {
   LevelUp();
   EXPECT_GT(CardIn(3).Weights, 0);
   EXPECT_EQ(CardIn(4).Id, card_id::kExtraSlot);
+  // The offer shows without the card's frame, its picture in the frame's place; a card drawn there has both again.
+  const auto framed = [](int slot) { return Slot(slot).Get<Image>().GetColor().a == 1; };
+  const auto picture = [](int slot) { return Slot(slot).Child("picture").Get<UiRect>().Size(); };
+  EXPECT_FALSE(framed(4));
+  EXPECT_EQ(picture(4), Slot(4).Get<UiRect>().Size());
   Tap(Slot(4));
   Watch("RoguelikePanel/GetBtn");
   EXPECT_GT(CardIn(4).Weights, 0);
+  EXPECT_TRUE(framed(4));
+  EXPECT_EQ(picture(4), picture(0));
+  EXPECT_LT(picture(4).x, Slot(4).Get<UiRect>().Size().x);
   EXPECT_THAT(RogueManager::m_RogueIdList, IsEmpty());
   EXPECT_FALSE(Playing());
 }
