@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "content/check.h"
+#include "content/panel_rules.h"
 #include "content/styles.h"
 #include "engine/core/fault.h"
+#include "engine/platform/engine.h"
+#include "game/startup/launch.h"
+#include "support/errors.h"
 
 namespace content {
 namespace {
@@ -11,6 +15,23 @@ using engine::Json;
 
 TEST(Content, TheStarterContentPassesItsCheck) {
   CheckPackage(engine::Path(QUELVANE_SOURCE_DIR) / "content", engine::PackageFolder());
+}
+
+TEST(Content, RefusesABoxCardOfTheStoreWithoutThePictureOfItsBox) {
+  const engine::Engine engine;
+  game::RegisterComponents();
+  const engine::Template panel(Json::Parse(R"({"name": "Store", "children": [
+    {"name": "boxes", "ShopItem4": {"s_video_card": "sVideo", "a_video_card": "aVideo", "a_card": "aBox", "s_card": "sBox"},
+     "children": [
+       {"name": "sVideo", "children": [{"name": "chest", "Rect": "10 10", "Image": {}}]},
+       {"name": "aVideo", "children": [{"name": "frame", "children": [{"name": "chest", "Rect": "10 10", "Image": {}}]}]},
+       {"name": "aBox", "children": [{"name": "chest"}]},
+       {"name": "sBox", "children": [{"name": "chests", "Rect": "10 10", "Image": {}}]}]},
+    {"name": "fireIce", "ShopItem3": {"card": "."}}]})"));
+  for (const char* card : {"Store/boxes/aBox", "Store/boxes/sBox", "Store/fireIce"}) {
+    ExpectError(fmt::format("panels.json: {}: has no picture \"chest\" of its box", card));
+  }
+  CheckBoxCards(panel, "panels.json");
 }
 
 TEST(Content, StylesMergeFillAndRepeat) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/json.h"
 
 namespace content {
@@ -15,9 +17,20 @@ using ::testing::StartsWith;
 
 TableCheck::Files ShippedFiles() { return TableCheck::ReadFiles(Path(QUELVANE_SOURCE_DIR) / "content"); }
 
-// Checks the files as if only the asset named missing were absent.
+// Checks the files as if only the asset named missing were absent, and no asset had an empty key.
 std::vector<std::string> Problems(const TableCheck::Files& files, std::string_view missing = "lost") {
-  return TableCheck::Run(files, [&](std::string_view, const std::string& key) { return key != missing; });
+  return TableCheck::Run(files,
+                         [&](std::string_view, const std::string& key) { return !key.empty() && key != missing; });
+}
+
+// The files with one row of "tables/{table}.json" changed.
+TableCheck::Files Edited(TableCheck::Files files, std::string_view table, int position,
+                         const std::function<void(Json&)>& edit) {
+  const std::string name = fmt::format("tables/{}.json", table);
+  std::vector<Json> rows = Json::Parse(files.at(name)).Items();
+  edit(At(rows, position));
+  files[name] = Json(rows).Dump();
+  return files;
 }
 
 TEST(TableCheck, NamesTheFileRowAndFieldOfOneWrongCell) {
@@ -51,13 +64,9 @@ TEST(TableCheck, NamesTheFileRowAndFieldOfOneWrongCell) {
   const TableCheck::Files shipped = ShippedFiles();
   const std::vector<std::string> before = Problems(shipped);
   for (const Case& wrong : cases) {
-    const std::string name = fmt::format("tables/{}.json", wrong.file);
-    TableCheck::Files files = shipped;
-    std::vector<Json> rows = Json::Parse(files.at(name)).Items();
-    At(rows, wrong.position).Set(wrong.field, Json::Parse(wrong.value));
-    files[name] = Json(rows).Dump();
-
-    const auto reported = Contains(StartsWith(name + ": " + wrong.problem));
+    const TableCheck::Files files =
+        Edited(shipped, wrong.file, wrong.position, [&](Json& row) { row.Set(wrong.field, Json::Parse(wrong.value)); });
+    const auto reported = Contains(StartsWith(fmt::format("tables/{}.json: {}", wrong.file, wrong.problem)));
     EXPECT_THAT(before, Not(reported));
     EXPECT_THAT(Problems(files), reported);
   }
@@ -77,12 +86,67 @@ TEST(TableCheck, ReportsMissingBrokenAndStrayFilesWithoutStopping) {
 
 constexpr std::string_view kCards = "tables/RougueLike.json";
 
-TEST(CardCheck, RefusesACardWithNoTimeToExpireAfter) {
-  TableCheck::Files files = ShippedFiles();
-  std::vector<Json> rows = Json::Parse(files.at(std::string(kCards))).Items();
-  At(rows, 34).Set("propertyTime", Json::Parse("[]"));
-  files[std::string(kCards)] = Json(rows).Dump();
-  EXPECT_THAT(Problems(files), Contains(fmt::format("{}: row 35: propertyTime must not be empty", kCards)));
+// Each rule of a card reads only its own fields: a card emptied in one is still checked in all the others.
+TEST(CardCheck, NamesEachEmptiedFieldOfACardWithoutStopping) {
+  constexpr int kTimed = 35;  // Lasts 10 s, and its text shows that and one value.
+  constexpr int kSlotCard = 31;
+  const std::string more_marks = "LanguageID2 has more \"$\" than the card has values";
+  struct Case {
+    int id;  // At position id - 1.
+    std::string field;
+    std::string empty;
+    std::vector<std::string> problems;  // Each after "row N: ".
+  };
+  std::vector<Case> cases = {
+      {kTimed, "Id", "0", {"row 0: key must be 35", "row 0: NextId must start with the card itself"}},
+      {kSlotCard, "Name", R"("")", {"row 31: Name must not be empty"}},
+      {kTimed, "UseType", "[]", {"row 35: UseType needs 1 entries, not 0"}},
+      {kTimed, "RogueRemoveType", "[]", {"row 35: RogueRemoveType needs 1 entries, not 0"}},
+      {kTimed, "Preconditions", "[]", {"row 35: Preconditions must not be empty"}},
+      {kTimed,
+       "Taype",
+       "[]",
+       {"row 35: Taype must not be empty", "row 35: UseType needs 0 entries", "row 35: " + more_marks}},
+      {kTimed, "propertyTime", "[]", {"row 35: propertyTime must not be empty", "row 35: " + more_marks}},
+      {kTimed, "QuantityTaype", "[]", {"row 35: QuantityTaype needs 1 entries, not 0"}},
+      {kTimed, "valuetype", "[]", {"row 35: valuetype needs 1 entries, not 0"}},
+      {kTimed, "Quantity", "[]", {"row 35: Quantity needs 1 entries, not 0"}},
+      {kTimed, "QuantityAddValuetype", "[]", {"row 35: QuantityAddValuetype needs 1 entries, not 0"}},
+      {kTimed, "QuantityAdd", "[]", {"row 35: QuantityAdd needs 1 entries, not 0"}},
+      {kTimed, "LanguageID1", "0", {"row 35: LanguageID1 names Language row 0"}},
+      {kTimed, "LanguageID2", "0", {"row 35: LanguageID2 names Language row 0"}},
+      {kTimed, "IconID", R"("")", {"row 35: IconID names \"\""}},
+      {kTimed, "NextId", "[]", {"row 35: NextId must start with the card itself"}},
+  };
+  // These may be empty on this card.
+  for (const char* field : {"Name", "CardType", "RogueStack", "RogueStackTime", "Weights", "WeaponTaype", "LevelLimit",
+                            "CardATK", "CardUp", "CardCool", "BackpackSpeed", "SkillRange", "HurtTimes", "HurtRange",
+                            "FireFlySpeed", "FireTime", "Repel", "LimitTime", "LanguageID3"}) {
+    const bool text = std::string_view(field) == "Name";
+    const bool list = std::string_view(field) == "WeaponTaype";
+    cases.push_back({kTimed, field, text ? R"("")" : list ? "[]" : "0", {}});
+  }
+
+  const TableCheck::Files shipped = ShippedFiles();
+  const std::vector<std::string> before = Problems(shipped);
+  for (const Case& emptied : cases) {
+    for (const bool left_out : {false, true}) {
+      SCOPED_TRACE(fmt::format("row {}, {} {}", emptied.id, emptied.field, left_out ? "left out" : "empty"));
+      const TableCheck::Files files = Edited(shipped, "RougueLike", emptied.id - 1, [&](Json& row) {
+        left_out ? row.Erase(emptied.field) : row.Set(emptied.field, Json::Parse(emptied.empty));
+      });
+      std::vector<std::string> problems;
+      EXPECT_NO_THROW(problems = Problems(files));
+      if (emptied.problems.empty()) {
+        EXPECT_EQ(problems, before);
+      }
+      for (const std::string& problem : emptied.problems) {
+        const auto reported = Contains(StartsWith(fmt::format("{}: {}", kCards, problem)));
+        EXPECT_THAT(before, Not(reported));
+        EXPECT_THAT(problems, reported);
+      }
+    }
+  }
 }
 
 TEST(CardCheck, RefusesCardsThatSetEnemiesAlightWithoutTheBurnsEffect) {

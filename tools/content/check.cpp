@@ -1,5 +1,6 @@
 #include "content/check.h"
 
+#include "content/panel_rules.h"
 #include "content/table_rules/table_check.h"
 #include "engine/assets/asset_store.h"
 #include "engine/platform/engine.h"
@@ -26,6 +27,14 @@ void CheckTables(const Path& sources) {
     Log::Error("{}", problem);
 }
 
+void CheckTemplates() {
+  for (const std::string& key : Assets::Keys(Template::kKind)) {
+    if (const auto tree = Assets::Load<Template>(key)) {
+      CheckBoxCards(*tree, Require(AssetStore::CurrentCatalogue().Find(Template::kKind, key), key).file);
+    }
+  }
+}
+
 }  // namespace
 
 void CheckPackage(const Path& sources, const Path& package) {
@@ -36,7 +45,7 @@ void CheckPackage(const Path& sources, const Path& package) {
   LoadEvery<ModelData>();
   LoadEvery<Material>();
   LoadEvery<AnimatorController>();
-  LoadEvery<Template>();
+  CheckTemplates();
   LoadEvery<Scene>();
 }
 

@@ -1,4 +1,4 @@
-// Tests a built package: every asset can be read, and the tables keep their rules.
+// Tests a built package: every asset can be read, and the tables and panels keep the rules that their code relies on.
 #pragma once
 
 #include "engine/core/files.h"

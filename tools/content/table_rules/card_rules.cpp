@@ -1,4 +1,5 @@
 // The rules of the cards, the enemies' skills and buffs, and the loot.
+#include <optional>
 #include <set>
 
 #include "content/table_rules/table_check.h"
@@ -35,33 +36,49 @@ std::optional<int> TriggerNeededBy(int code) {
   return std::nullopt;
 }
 
-bool HasWholeSlots(const RougueLike& card, const RowCheck& row) {
+// The entry of a list at a slot, if the list reaches it. Each rule reads only the fields it checks, so that a card
+// broken in one field is still checked in all the others.
+template <class List>
+std::optional<typename List::value_type> Entry(const List& list, int slot) {
+  if (slot >= Count(list)) return std::nullopt;
+  return At(list, slot);
+}
+
+void CheckSlotLengths(const RougueLike& card, const RowCheck& row) {
   const int slots = Count(card.Taype);
-  const std::array whole = {row.Expect("Taype", slots > 0, "must not be empty"),
-                            row.Length("UseType", card.UseType, slots),
-                            row.Length("RogueRemoveType", card.RogueRemoveType, slots),
-                            row.Length("QuantityTaype", card.QuantityTaype, slots),
-                            row.Length("valuetype", card.valuetype, slots),
-                            row.Length("Quantity", card.Quantity, slots),
-                            row.Length("QuantityAddValuetype", card.QuantityAddValuetype, slots),
-                            row.Length("QuantityAdd", card.QuantityAdd, slots),
-                            row.Expect("propertyTime", !card.propertyTime.empty(), "must not be empty")};
-  return !Has(whole, false);
+  row.Expect("Taype", slots > 0, "must not be empty");
+  row.Length("UseType", card.UseType, slots);
+  row.Length("RogueRemoveType", card.RogueRemoveType, slots);
+  row.Length("QuantityTaype", card.QuantityTaype, slots);
+  row.Length("valuetype", card.valuetype, slots);
+  row.Length("Quantity", card.Quantity, slots);
+  row.Length("QuantityAddValuetype", card.QuantityAddValuetype, slots);
+  row.Length("QuantityAdd", card.QuantityAdd, slots);
+  row.Expect("propertyTime", !card.propertyTime.empty(), "must not be empty");
 }
 
 void CheckSlot(const RougueLike& card, int slot, const RowCheck& row) {
   const int code = At(card.Taype, slot);
   row.Within("Taype", code, 0, kLastEffectCode);
-  row.Expect("UseType", !Has(kIdleTriggers, At(card.UseType, slot)), "has a trigger that never fires");
-  if (const auto trigger = TriggerNeededBy(code)) {
-    row.Expect("UseType", At(card.UseType, slot) == *trigger, fmt::format("must be {} for code {}", *trigger, code));
+  if (const auto trigger = Entry(card.UseType, slot)) {
+    row.Expect("UseType", !Has(kIdleTriggers, *trigger), "has a trigger that never fires");
+    if (const auto needed = TriggerNeededBy(code)) {
+      row.Expect("UseType", *trigger == *needed, fmt::format("must be {} for code {}", *needed, code));
+    }
   }
-  const double first = At(card.Quantity, slot);
-  if (code == kBallStunCode) row.Within("Quantity", first, 0, 1);
-  if (Has(kCoolDownCutCodes, code)) {
-    const double total = first + At(card.QuantityAdd, slot) * (card.LimitTime - 1);
+  const auto first = Entry(card.Quantity, slot);
+  if (!first) return;
+  if (code == kBallStunCode) row.Within("Quantity", *first, 0, 1);
+  const auto step = Entry(card.QuantityAdd, slot);
+  if (step && Has(kCoolDownCutCodes, code)) {
+    const double total = *first + *step * (card.LimitTime - 1);
     row.Expect("Quantity", total <= kDeepestCutPercent, "cuts nearly all of the cool-down");
   }
+}
+
+// A card with a period or a duration shows it in its text before its values.
+bool IsTimed(const RougueLike& card) {
+  return Entry(card.UseType, 0) == kOnTime || Entry(card.propertyTime, 0).value_or(0) != 0;
 }
 
 void CheckCard(const RougueLike& card, const RowCheck& row) {
@@ -73,7 +90,7 @@ void CheckCard(const RougueLike& card, const RowCheck& row) {
   for (const int needed : card.Preconditions) {
     if (needed != 0) row.Names<RougueLikeTable>("Preconditions", needed);
   }
-  row.Expect("NextId", !card.NextId.empty() && card.NextId[0] == card.Id && Count(card.NextId) <= kMostFollowUps,
+  row.Expect("NextId", Entry(card.NextId, 0) == card.Id && Count(card.NextId) <= kMostFollowUps,
              "must start with the card itself and list at most four");
   row.Names<RougueLikeTable>("NextId", card.NextId);
   if (Has(kSlotCards, card.Id)) {
@@ -81,18 +98,17 @@ void CheckCard(const RougueLike& card, const RowCheck& row) {
     row.Expect("Name", !card.Name.empty(), "must not be empty");
   }
 
-  if (!HasWholeSlots(card, row)) return;
+  CheckSlotLengths(card, row);
   for (int slot = 0; slot < Count(card.Taype); ++slot) CheckSlot(card, slot, row);
   if (const Language* text = LanguageTable::Find(card.LanguageID2)) {
-    const bool timed = card.propertyTime[0] != 0 || card.UseType[0] == kOnTime;
     const int marks = std::max(Occurrences(text->Chinese, "$"), Occurrences(text->English, "$"));
-    row.Expect("LanguageID2", marks <= Count(card.Taype) + (timed ? 1 : 0), "has more \"$\" than the card has values");
+    row.Expect("LanguageID2", marks <= Count(card.Taype) + (IsTimed(card) ? 1 : 0),
+               "has more \"$\" than the card has values");
   }
 }
 
 bool CanOpenWith(const RougueLike& card, int weapon) {
-  return Has(card.WeaponTaype, weapon) && card.Weights >= 1 && !card.Preconditions.empty() &&
-         card.Preconditions[0] == 0;
+  return Has(card.WeaponTaype, weapon) && card.Weights >= 1 && Entry(card.Preconditions, 0) == 0;
 }
 
 // The items of a list cell, up to its "None".

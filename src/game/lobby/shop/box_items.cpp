@@ -25,8 +25,12 @@ constexpr int kIceWeapon = 22;
 
 std::string Golden(std::string_view text) { return fmt::format("<color=#ffd800>{}</color>", text); }
 
-// The box that a card shows.
-Image& PictureOf(Node& card) { return HudDictionary(card).Get<Image>("chest"); }
+// The box that a card shows, which the show then opens.
+const Sprite* PictureOf(Node& card) {
+  const Image* picture = BoxSection::FindPicture(card);
+  if (!picture) Log::Error("{} has no picture \"{}\" of its box", card.FullPath(), BoxSection::kPicture);
+  return picture ? picture->GetSprite() : nullptr;
+}
 
 // A section is set up again with every account, and its buttons must keep one action each.
 void SetClick(Button& button, Owner owner, Action action) {
@@ -35,6 +39,8 @@ void SetClick(Button& button, Owner owner, Action action) {
 }
 
 }  // namespace
+
+const Image* BoxSection::FindPicture(Node& card) { return HudDictionary(card).Find<Image>(kPicture); }
 
 void BoxSection::Describe(Fields& fields) {
   fields("m_ShopAllAdPanel", m_ShopAllAdPanel);
@@ -61,11 +67,11 @@ void BoxSection::InitPaidCard(Node& card, const SupplyBox& box, bool highlighted
   Text& guarantee = parts.Get<Text>("guarantee");
   const Callback<> recount(&guarantee, [&guarantee, &box] { RefreshDescribe(guarantee, box); });
   recount();
-  const Ref<Image> picture = PictureOf(card);
+  const Ref<Node> shown(&card);
   SetClick(parts.Get<Button>("single"), this,
-           [this, &box, picture, recount] { m_ShopAdItem->OpenSingle(box, picture->GetSprite(), recount); });
+           [this, &box, shown, recount] { m_ShopAdItem->OpenSingle(box, PictureOf(*shown), recount); });
   SetClick(parts.Get<Button>("ten"), this,
-           [this, &box, picture, recount] { m_ShopAdItem->OpenTen(box, picture->GetSprite(), recount); });
+           [this, &box, shown, recount] { m_ShopAdItem->OpenTen(box, PictureOf(*shown), recount); });
 }
 
 void BoxSection::RefreshDescribe(Text& line, const SupplyBox& box) {
@@ -82,6 +88,8 @@ void ShopItem3::Describe(Fields& fields) {
   fields.Operation("OnClick3LeftBtn", [this] { ShowFeatured(kFireWeapon); });
   fields.Operation("OnClick3RightBtn", [this] { ShowFeatured(kIceWeapon); });
 }
+
+std::vector<Node*> ShopItem3::Cards() const { return {card_.Get()}; }
 
 void ShopItem3::Init() { InitPaidCard(*card_, SupplyBox::kFireIce, true); }
 
@@ -100,6 +108,10 @@ void ShopItem4::Describe(Fields& fields) {
   fields.Operation("OnClickBox4_1", [this] { OnClickBox4_1(); });
 }
 
+std::vector<Node*> ShopItem4::Cards() const {
+  return {s_video_card_.Get(), a_video_card_.Get(), a_card_.Get(), s_card_.Get()};
+}
+
 void ShopItem4::Init() {
   InitContents(HudDictionary(*s_video_card_), SupplyBox::kSClass, kVideoContentsText, false);
   InitContents(HudDictionary(*a_video_card_), SupplyBox::kAClass, kContentsText, false);
@@ -108,13 +120,11 @@ void ShopItem4::Init() {
 }
 
 void ShopItem4::OnClickBox4() const {
-  m_ShopAdItem->OpenForVideo(VideoGoods::kSClassBox, PictureOf(*s_video_card_).GetSprite(),
-                             GetResMethod::adS_ClassSuply);
+  m_ShopAdItem->OpenForVideo(VideoGoods::kSClassBox, PictureOf(*s_video_card_), GetResMethod::adS_ClassSuply);
 }
 
 void ShopItem4::OnClickBox4_1() const {
-  m_ShopAdItem->OpenForVideo(VideoGoods::kAClassBox, PictureOf(*a_video_card_).GetSprite(),
-                             GetResMethod::adA_ClassSuply);
+  m_ShopAdItem->OpenForVideo(VideoGoods::kAClassBox, PictureOf(*a_video_card_), GetResMethod::adA_ClassSuply);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/common.h"
@@ -18,7 +19,13 @@ struct SupplyBox;
 // "preview", and on a paid one "guarantee", "single" and "ten".
 class BoxSection : public Component {
  public:
+  // The part that pictures a card's box. A card without it still opens its box, with no picture.
+  static constexpr std::string_view kPicture = "chest";
+  static const Image* FindPicture(Node& card);
+
   void Describe(Fields& fields) override;
+  // Its cards, for the content check.
+  virtual std::vector<Node*> Cards() const = 0;
 
  protected:
   // The line that lists a box's gold and grades. `highlighted` sets them off with a space and colours the gold.
@@ -36,6 +43,7 @@ class BoxSection : public Component {
 class ShopItem3 : public BoxSection {
  public:
   void Describe(Fields& fields) override;
+  std::vector<Node*> Cards() const override;
   void Init();
 
  private:
@@ -49,6 +57,7 @@ class ShopItem3 : public BoxSection {
 class ShopItem4 : public BoxSection {
  public:
   void Describe(Fields& fields) override;
+  std::vector<Node*> Cards() const override;
   void Init();
   void OnClickBox4() const;    // The S-class video box.
   void OnClickBox4_1() const;  // The A-class one.

@@ -141,6 +141,8 @@ void ShopAdItem::RevealOne(const std::string& uid, const Sprite* picture, const 
 
 void ShopAdItem::OpenBoxAni(const Sprite* picture, Action action) {
   m_BoxOpenImage->SetSprite(picture);
+  // A box with no picture opens unseen, not as a blank square.
+  m_BoxOpenImage->SetEnabled(picture != nullptr);
   m_BoxOpenObj->SetActive(true);
   m_OpenBoxPart->Play();
   m_BoxOpenAni->Play("open");

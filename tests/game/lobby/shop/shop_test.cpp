@@ -1,6 +1,9 @@
 #include <map>
+#include <set>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/local_store.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/data/profile/load_data_control.h"
 #include "game/data/profile/setting_core.h"
@@ -346,6 +349,47 @@ TEST_P(EveryBox, OpensAsTheBoxThatWasBought) {
 
 INSTANTIATE_TEST_SUITE_P(Store, EveryBox, testing::ValuesIn(kBoxOpenings),
                          [](const auto& opening) { return opening.param.name; });
+
+// The tree with the box's picture of each of these cards renamed, as if it were misspelt.
+Json WithoutPictures(Json node, const std::set<std::string>& cards, bool in_card = false) {
+  const std::string name = node.Has("name") ? node["name"].String() : "";
+  if (in_card && name == "chest") node.Set("name", "chst");
+  if (const auto children = node.Find("children")) {
+    Json renamed = Json::Array();
+    for (const Json& child : children->Items())
+      renamed.Push(WithoutPictures(child, cards, in_card || cards.contains(name)));
+    node.Set("children", renamed);
+  }
+  return node;
+}
+
+TEST_F(Shop, ABoxCardWithoutItsPictureOpensWithNoneAndTheRestOfTheStoreWorks) {
+  Prepare();
+  const CatalogueEntry& page = Require(AssetStore::CurrentCatalogue().Find(Template::kKind, "ShopPanel"), "ShopPanel");
+  const Json broken = WithoutPictures(Json::Parse(AssetStore::Read(page)), {"aBox", "aVideoBox"});
+  Assets::Provide(Template::kKind, {"ShopPanel", page.file, broken.Dump()});
+  ExpectError("aBox has no picture \"chest\"");
+  ExpectError("aVideoBox has no picture \"chest\"");
+  Enter();
+  OpenStore();
+
+  const auto opens = [this](const char* tap, const Sprite* picture) {
+    SCOPED_TRACE(tap);
+    const int items = ItemsOnServer();
+    Tap(tap);
+    Await("the show", [] { return Shown("ShopPanel/boxShow"); });
+    const Image& shown = Get("ShopPanel/boxShow/chest").Get<Image>();
+    EXPECT_EQ(shown.GetSprite(), picture);
+    EXPECT_EQ(shown.Enabled(), picture != nullptr);
+    Await("the weapon", [] { return Shown("ShopPanel/collectOne"); });
+    Tap("ShopPanel/collectOne");
+    EXPECT_EQ(ItemsOnServer(), items + 1);
+  };
+  opens("ShopPanel/sBox/single", Get("ShopPanel/sBox/chest").Get<Image>().GetSprite());
+  opens("ShopPanel/aBox/single", nullptr);
+  opens("ShopPanel/aVideoBox/watch", nullptr);
+  ExpectAgreement();
+}
 
 TEST_F(Shop, ThePaySheetAsksThePriceThatTheStoreShowsInEitherLanguage) {
   constexpr std::pair<const char*, const char*> kGoods[] = {
