@@ -14,6 +14,7 @@ struct Request {
 
 std::vector<Request> requests;
 std::string current_name;
+double loaded_at = 0;
 
 }  // namespace
 
@@ -40,6 +41,8 @@ Pending<bool> Scenes::LoadWithProgress(std::string_view name) {
 
 const std::string& Scenes::CurrentName() { return current_name; }
 
+double Scenes::SinceLoaded() { return Clock::PreciseNow() - loaded_at; }
+
 Node* Scenes::FindNode(std::string_view name) {
   for (Node* node : Stage::Root().Tree()) {
     if (node->ActiveInScene() && node->Name() == name) return node;
@@ -53,6 +56,7 @@ void Scenes::Update() {
     requests.erase(requests.begin());
     if (request.scene) {
       current_name = request.scene->Root().Name();
+      loaded_at = Clock::PreciseNow();
       Stage::Replace(request.scene->Root());
     }
     request.result.Resolve(request.scene != nullptr);
@@ -62,6 +66,7 @@ void Scenes::Update() {
 void Scenes::Reset() {
   requests.clear();
   current_name.clear();
+  loaded_at = 0;
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class Scenes {
   static Pending<bool> LoadWithProgress(std::string_view name);
 
   static const std::string& CurrentName();
+  // Game time since the current scene took over.
+  static double SinceLoaded();
   // The first active node of that name, anywhere.
   static Node* FindNode(std::string_view name);
 

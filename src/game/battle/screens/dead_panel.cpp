@@ -1,5 +1,7 @@
 #include "game/battle/screens/dead_panel.h"
 
+#include <ranges>
+
 #include "engine/scene/animator.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/enemies/enemy_death_data.h"
@@ -94,13 +96,12 @@ int DiamondsForWaves() {
 bool Unlocks(int level_mode) {
   constexpr int kMinute = 60;
   const UserData& user = UserData::instance();
-  const auto& levels = GameLevelDataTable::list;
-  // An empty table has no first level to pass over.
-  const auto candidates = levels.empty() ? levels.end() : levels.begin() + 1;
-  const auto next = std::find_if(candidates, levels.end(), [&](const GameLevelData& level) {
+  // Dropping the first row of an empty table leaves nothing to search.
+  const auto candidates = GameLevelDataTable::list | std::views::drop(1);
+  const auto next = std::ranges::find_if(candidates, [&](const GameLevelData& level) {
     return At(level.UnLock, 0) == user.CurrentLevel().Id && level.Type == level_mode;
   });
-  return next != levels.end() && At(next->UnLock, 1) * kMinute <= user.m_GameTime;
+  return next != candidates.end() && At(next->UnLock, 1) * kMinute <= user.m_GameTime;
 }
 
 void SetLevelTime() {

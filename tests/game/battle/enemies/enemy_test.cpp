@@ -202,7 +202,13 @@ TEST_F(EnemyStatus, NothingOfOneLifeReachesTheNext) {
   enemy.Diz(5);
   Run(0.2f);
   enemy.Exit();
+  const int taken = ObjPool::TakenCount();
+  const int registered = FrameBase::RegisteredCount();
   enemy.Diz(5);
+  // A stun that lands after the enemy has left stuns nothing and shows no stars.
+  EXPECT_FALSE(enemy.isDiz);
+  EXPECT_EQ(ObjPool::TakenCount(), taken);
+  EXPECT_EQ(FrameBase::RegisteredCount(), registered);
 
   ASSERT_EQ(&Put(kBrute, {0, 0, 8}), &enemy);
   EXPECT_EQ(enemy.atkspeed, period);

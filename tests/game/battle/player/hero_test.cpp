@@ -129,6 +129,29 @@ TEST_F(HeroTest, AWeaponGrantsOneAbilityALevelAndAnUnownedOneAllSix) {
   EXPECT_EQ(Cards::m_WeaponRogueIdList, Row().Ability);
 }
 
+TEST_F(HeroTest, HeAndHisWeaponShowThroughWhatHidesThemInPaleBlueOverAChangeOfWeaponAndARestart) {
+  const Color pale_blue = Color::FromBytes(120, 225, 255, 170);
+  // What the battle camera would draw of each of his meshes, one at a time.
+  const auto expect_shown_through = [&](std::string_view after) {
+    const auto parts = Hero().node().FindAllBelow<MeshRenderer>();
+    EXPECT_FALSE(Require(Hero().node().FindInTree("weapon"), "the hand").FindAllBelow<MeshRenderer>().empty()) << after;
+    for (MeshRenderer* part : parts) {
+      DrawList list;
+      list.Reset(Hero().camera());
+      part->Draw(list);
+      ASSERT_EQ(list.meshes.size(), 1) << after << ": " << part->node().Name();
+      EXPECT_EQ(list.meshes[0].through, pale_blue) << after << ": " << part->node().Name();
+    }
+  };
+  Start();
+  expect_shown_through("at the start");
+  ChangeTo(weapon_id::kSword);
+  expect_shown_through("with the sword");
+  Restart();
+  Frame();
+  expect_shown_through("after a restart");
+}
+
 TEST_F(HeroTest, HeStartsAtTheLevelsMarkWalksWithTheStickAndSlidesAlongWalls) {
   Start(kRifle, 1);
   const Vec3 start = PlayerCtrl::GetRealPos();

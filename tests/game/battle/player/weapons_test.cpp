@@ -1,4 +1,5 @@
 #include "engine/scene/animator.h"
+#include "engine/scene/scenes.h"
 #include "firing_range.h"
 #include "game/framework/pool_manager.h"
 
@@ -287,6 +288,21 @@ TEST_F(Weapons, IdleHammersShareTheCircleEvenlyAsCardsChangeTheirNumber) {
   PlayerData::BurstAtkCount = 1;
   Frame();
   EXPECT_EQ(Out("shot_hammer").size(), 2);
+}
+
+TEST_F(Weapons, AnIdleHammerTurnsOnceASecondFromTheMomentTheLevelWasLoaded) {
+  Start(weapon_id::kChainHammer);
+  Shoot();
+  Run(1);
+  ASSERT_EQ(Out("shot_hammer").size(), 1);
+  for (int quarter = 0; quarter < 2; ++quarter) {
+    Run(0.25f);
+    // A frame that holds one fixed step, in which the hammer moves.
+    Frame(Clock::kFixedStep);
+    const auto turned = static_cast<float>(std::fmod(Scenes::SinceLoaded(), 1) * 360);
+    const Vec3 place = Flat(Hero().m_Pos->Position()) + FromYaw(turned) * Vec3(0, 0, -3);
+    EXPECT_LT(Distance(Flat(Out("shot_hammer").front()->Position()), place), 0.01f) << turned;
+  }
 }
 
 TEST_F(Weapons, LightningHoldsTheThreeNearestInItsConeAndRampsUp) {

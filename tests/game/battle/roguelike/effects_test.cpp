@@ -1,9 +1,14 @@
+#include "engine/scene/particle_system.h"
+#include "engine/scene/template.h"
 #include "game/battle/enemies/horde.h"
 #include "game/battle/roguelike/effects/effect_buff.h"
 #include "game/battle/roguelike/effects/effect_cfg_util.h"
+#include "game/battle/roguelike/effects/effect_fx.h"
 #include "game/battle/roguelike/effects/shape_checker.h"
 #include "game/battle/roguelike/effects/world_rule.h"
 #include "game/data/tables/effect_tables.h"
+#include "game/framework/game_enter.h"
+#include "game/framework/pool_manager.h"
 
 namespace game {
 namespace {
@@ -187,6 +192,33 @@ TEST_F(EnemySkills, ABuffThatKillsItsOwnerEndsOnceAndStaysOutOfTheNextLife) {
     EXPECT_TRUE(enemy.die);
     EXPECT_FALSE(enemy.CheckEffectBuffExist(deadly.Id));
     EXPECT_DOUBLE_EQ(enemy.AtkRange, range);
+  }
+}
+
+using EffectVisuals = EnemySkills;
+
+TEST_F(EffectVisuals, AGroundSplitStopsItsParticlesWhenItEndsAndStartsThemAfreshAtAPlaceEveryTime) {
+  constexpr int kGroundSplit = 7;
+  const auto plays = [](const BaseEffectFx& fx) {
+    return std::ranges::any_of(fx.node().FindAllBelow<ParticleSystem>(), &ParticleSystem::Playing);
+  };
+  // One outside any pool, where no parking stops its particles, and the one in its pool, which comes back each time.
+  AniEffectFx loose;
+  loose.Init(BaseObjType::enemyEffectFx, kGroundSplit,
+             Assets::Require<Template>(BaseObjType::enemyEffectFxs[kGroundSplit])->Spawn(GameEnter::gamebase.Get()));
+  const BaseEffectFx* first = nullptr;
+  for (int play = 1; play <= 2; ++play) {
+    loose.Idle();
+    auto* pooled = PoolManager::GetObj<BaseEffectFx>(BaseObjType::enemyEffectFx, kGroundSplit);
+    if (!first) first = pooled;
+    ASSERT_EQ(pooled, first);
+    for (BaseEffectFx* fx : {static_cast<BaseEffectFx*>(&loose), pooled}) fx->Play(0.2f, Hero() + Vec3(0, 0, 5));
+    Frame();
+    EXPECT_TRUE(plays(loose)) << "play " << play;
+    EXPECT_TRUE(plays(*pooled)) << "play " << play;
+    Run(0.15f);
+    EXPECT_TRUE(loose.exit && pooled->exit) << "play " << play;
+    EXPECT_FALSE(plays(loose)) << "play " << play;
   }
 }
 

@@ -204,11 +204,14 @@ TEST_F(Settlement, ConfirmLeadsHomeWithNoLevelToOpenWhenTheLevelTableIsEmpty) {
   Start();
   GiveUpAt(180);
   Spoils();
-  // The rows stay alive elsewhere, so the battle's own row can still be read.
-  std::vector<GameLevelData> rows = std::move(GameLevelDataTable::list);
-  GameLevelDataTable::list.clear();
-  Tap("DeadPanel/btnConfirm");
-  GameLevelDataTable::list = std::move(rows);
+  {
+    // The rows stay alive here, so the battle's own row can still be read; they come back however the tap ends.
+    struct EmptiedLevelTable {
+      std::vector<GameLevelData> rows = std::exchange(GameLevelDataTable::list, {});
+      ~EmptiedLevelTable() { GameLevelDataTable::list = std::move(rows); }
+    } emptied;
+    Tap("DeadPanel/btnConfirm");
+  }
   EXPECT_TRUE(Shown("InitPanel"));
   EXPECT_FALSE(Shown("MainPanel"));
   EXPECT_EQ(ServerState().normal_levels, 0);

@@ -1,5 +1,6 @@
 #include "game/battle/player/projectiles/bullet_hammer.h"
 
+#include "engine/scene/scenes.h"
 #include "game/battle/enemies/enemy_obj.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/player/player_ctrl.h"
@@ -50,7 +51,7 @@ void BulletHammer::Update() {
 }
 
 Vec3 BulletHammer::GetRotatePos() const {
-  const auto turned = static_cast<float>(std::fmod(Clock::PreciseNow(), 1) * 360);
+  const auto turned = static_cast<float>(std::fmod(Scenes::SinceLoaded(), 1) * 360);
   const Vec3 offset = FromYaw(turned + static_cast<float>(slot_ * rotateAngle)) * Vec3(0, 0, -kOrbitRadius);
   return Flat(PlayerCtrl::playcontarl_->m_Pos->Position() + offset) + kAxisY * kOrbitHeight;
 }

@@ -106,6 +106,12 @@ void AniEffectFx::Bind() {
   }
 }
 
+// Every Play, at a place too, starts the particles afresh: what stops them here would otherwise hold them for good.
+void AniEffectFx::Exit() {
+  BaseEffectFx::Exit();
+  for (const auto& particles : particleSystems) particles->Pause();
+}
+
 void AniEffectFx::Update() {
   CountDown();
   CountDown();

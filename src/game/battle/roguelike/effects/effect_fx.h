@@ -55,10 +55,11 @@ class SyncEffectFx : public BaseEffectFx {
   Vec3 offset_{0};
 };
 
-// Lasts half the time that it is played for, and its particles run on through a pause.
+// Lasts half the time that it is played for, and its particles run on through a pause but stop when it ends.
 class AniEffectFx : public BaseEffectFx {
  public:
   void Bind() override;
+  void Exit() override;
   void Update() override;
 };
 
