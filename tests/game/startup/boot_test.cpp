@@ -50,6 +50,11 @@ class BootRoad : public GameTest {
     for (const auto& request : server().TakeRequests()) paths.push_back(request.target);
     return paths;
   }
+  // Once a run, however often the road is taken over.
+  void ExpectServicesSetUpOnce(std::string_view when) {
+    EXPECT_EQ(Stage::Root().FindAllBelow<UserData>().size(), 1) << "profiles, " << when;
+    EXPECT_EQ(sandbox().ads().set_ups(), 1) << "set-ups of the ad SDK, " << when;
+  }
   static int CountNodes(std::string_view name) {
     const auto nodes = Stage::Root().Tree();
     return static_cast<int>(std::ranges::count_if(nodes, [name](const Node* node) { return node->Name() == name; }));
@@ -156,6 +161,8 @@ TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoa
   Tap("BootScreen/btnNotifyRight");
   await_update_notice();
   EXPECT_EQ(count(RequestedPaths(), "catalog.json"), 2);
+  Run(1);
+  ExpectServicesSetUpOnce("after a retry before the login");
 
   // Taken over after the login was asked for, the road asks for none again.
   server().Inject(ReplyFault::Hold("GetNotice"));
@@ -163,6 +170,7 @@ TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoa
   Await("the login", [] { return !ServerData::Token().empty(); });
   Tap("BootScreen/btnNotifyRight");
   Run(1);
+  ExpectServicesSetUpOnce("after a retry after the login");
   server().ReleaseHeld();
   AwaitStartButton();
   const auto paths = RequestedPaths();
