@@ -1,17 +1,15 @@
 #include "engine/assets/asset_store.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <map>
 #include <thread>
 
 #include "engine/core/cipher.h"
 #include "engine/net/http.h"
 #include "engine/platform/engine.h"
+#include "support/loopback_port.h"
 
 namespace engine {
 namespace {
@@ -19,27 +17,9 @@ namespace {
 // An update server on loopback: it serves its files, one request a connection, and counts the requests.
 class UpdateServer {
  public:
-  explicit UpdateServer(std::map<std::string, std::string> files) : files_(std::move(files)) {
-    std::signal(SIGPIPE, SIG_IGN);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(socket_, 16);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::jthread([this] {
-      for (int connection = 0; (connection = accept(socket_, nullptr, nullptr)) >= 0; close(connection)) {
-        Serve(connection);
-      }
-    });
-  }
-  ~UpdateServer() {
-    shutdown(socket_, SHUT_RDWR);
-    thread_ = {};
-    close(socket_);
-  }
+  explicit UpdateServer(std::map<std::string, std::string> files) : files_(std::move(files)) {}
 
-  std::string Address() const { return fmt::format("http://127.0.0.1:{}", port_); }
+  std::string Address() const { return fmt::format("http://127.0.0.1:{}", port_.number()); }
   int requests() const { return requests_; }
 
  private:
@@ -59,9 +39,8 @@ class UpdateServer {
 
   const std::map<std::string, std::string> files_;
   std::atomic<int> requests_ = 0;
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-  int port_ = 0;
-  std::jthread thread_;
+  // Last, so that it serves only while the rest is there.
+  Port port_{[this](int connection) { Serve(connection); }};
 };
 
 // The frame clock stands still, so that no time-out comes between.
