@@ -14,14 +14,14 @@ engine::AdError Failed() { return {.code = 1, .message = "the sandbox has no vid
 
 }  // namespace
 
-void AdSdk::SetUp(const engine::AdConfig& /*config*/) { set_up_ = true; }
+void AdSdk::SetUp(const engine::AdConfig& /*config*/) { ++set_ups_; }
 
 void AdSdk::LoadRewardVideo(const engine::RewardVideoSlot& slot,
                             std::shared_ptr<engine::RewardVideoLoadListener> listener) {
   slot_ = slot;
   failure_ = std::exchange(next_failure_, Failure::kNone);
   Inbox::Post(this, [this, listener = std::move(listener)] {
-    if (!set_up_ || failure_ == Failure::kLoad) return listener->OnLoadError(Failed());
+    if (set_ups_ == 0 || failure_ == Failure::kLoad) return listener->OnLoadError(Failed());
     listener->OnLoaded();
     ready_ = failure_ != Failure::kNotReady && !screen_;
     listener->OnCached();

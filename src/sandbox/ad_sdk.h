@@ -23,6 +23,8 @@ class AdSdk : public engine::AdProvider {
   // For tests: the step at which the next video fails.
   void FailNext(Failure failure) { next_failure_ = failure; }
   const engine::RewardVideoSlot& last_slot() const { return slot_; }
+  // How often the game has set the SDK up; once a run is right.
+  int set_ups() const { return set_ups_; }
 
  private:
   using Listener = std::shared_ptr<engine::RewardVideoShowListener>;
@@ -30,7 +32,7 @@ class AdSdk : public engine::AdProvider {
   engine::Routine CountDown(Listener listener);
   void Finish(const Listener& listener, bool watched);
 
-  bool set_up_ = false;
+  int set_ups_ = 0;
   bool ready_ = false;
   Failure next_failure_ = Failure::kNone;
   Failure failure_ = Failure::kNone;

@@ -68,12 +68,14 @@ void DropUnlistedFiles() {
   }
 }
 
-// Hands the file to `use`, which may throw, and then tells `done` whether all went well.
-void Fetch(const std::string& file, int64_t size, const std::function<void(const std::string&)>& use,
-           const std::function<void(bool)>& done) {
+// Hands the file to `use`, which may throw, and then tells `done` whether all went well. Neither runs once `owner`
+// has gone.
+void Fetch(const Owner& owner, const std::string& file, int64_t size,
+           const std::function<void(const std::string&)>& use, const std::function<void(bool)>& done) {
   HttpRequest request{.url = store.remote_folder + "/" + file, .patient = true};
   request.max_reply_bytes = std::max(request.max_reply_bytes, static_cast<size_t>(size));
   Http::Send(request).Then(store.requests, [=](const HttpReply& reply) {
+    if (!owner.Alive()) return;
     try {
       if (!reply.Ok()) Fail("status {} {}", reply.status, reply.error);
       use(reply.body);
@@ -88,11 +90,15 @@ void Fetch(const std::string& file, int64_t size, const std::function<void(const
 // Fetches a few files at a time. After a failure it waits for those under way, and asks for no more.
 class GroupDownload : public std::enable_shared_from_this<GroupDownload> {
  public:
-  GroupDownload(std::vector<CatalogueEntry> files, Pending<bool> result)
-      : waiting_(std::move(files)), total_bytes_(TotalSize(waiting_)), result_(std::move(result)) {}
+  GroupDownload(Owner owner, std::vector<CatalogueEntry> files, Pending<bool> result)
+      : owner_(std::move(owner)),
+        waiting_(std::move(files)),
+        total_bytes_(TotalSize(waiting_)),
+        result_(std::move(result)) {}
 
   void Advance() {
     constexpr int kAtOnce = 8;
+    if (!owner_.Alive()) return;
     for (; ok_ && under_way_ < kAtOnce && !waiting_.empty(); waiting_.pop_back()) Request(waiting_.back());
     if (under_way_ > 0) return;
     if (ok_) DropUnlistedFiles();
@@ -106,7 +112,7 @@ class GroupDownload : public std::enable_shared_from_this<GroupDownload> {
       if (!Fits(entry, bytes)) Fail("its hash does not fit");
       WriteFile(store.cache / entry.file, bytes);
     };
-    Fetch(entry.file, entry.size, keep, [self = shared_from_this(), size = entry.size](bool ok) {
+    Fetch(owner_, entry.file, entry.size, keep, [self = shared_from_this(), size = entry.size](bool ok) {
       --self->under_way_;
       self->ok_ = self->ok_ && ok;
       if (ok) self->AddProgress(size);
@@ -119,6 +125,7 @@ class GroupDownload : public std::enable_shared_from_this<GroupDownload> {
     result_.SetProgress(static_cast<float>(fetched_bytes_) / static_cast<float>(std::max<int64_t>(total_bytes_, 1)));
   }
 
+  Owner owner_;
   std::vector<CatalogueEntry> waiting_;
   int64_t total_bytes_;
   Pending<bool> result_;
@@ -163,28 +170,28 @@ void AssetStore::SetLocationHook(LocationHook hook) { store.hook = std::move(hoo
 
 void AssetStore::SetRemoteFolder(std::string address) { store.remote_folder = std::move(address); }
 
-Pending<CatalogueCheck> AssetStore::CheckCatalogue() {
+Pending<CatalogueCheck> AssetStore::CheckCatalogue(const Owner& owner) {
   Pending<CatalogueCheck> result;
   const auto compare = [result](const std::string& text) {
     result.Resolve(Sha256(text) == store.catalogue_hash ? CatalogueCheck::kUpToDate : CatalogueCheck::kUpdateAvailable);
   };
-  Fetch(std::string(Catalogue::kFileName), 0, compare, [result](bool ok) {
+  Fetch(owner, std::string(Catalogue::kFileName), 0, compare, [result](bool ok) {
     if (!ok) result.Resolve(CatalogueCheck::kFailed);
   });
   return result;
 }
 
-Pending<bool> AssetStore::UpdateCatalogue() {
+Pending<bool> AssetStore::UpdateCatalogue(const Owner& owner) {
   Pending<bool> result;
-  Fetch(std::string(Catalogue::kFileName), 0, UseCatalogue, [result](bool ok) { result.Resolve(ok); });
+  Fetch(owner, std::string(Catalogue::kFileName), 0, UseCatalogue, [result](bool ok) { result.Resolve(ok); });
   return result;
 }
 
-Pending<bool> AssetStore::Download(std::string_view group) {
+Pending<bool> AssetStore::Download(const Owner& owner, std::string_view group) {
   Pending<bool> result;
   if (store.cache.empty() && DownloadSize(group) > 0) Fail("there is no cache to download into");
   Inbox::Post(store.requests,
-              [download = std::make_shared<GroupDownload>(Missing(group), result)] { download->Advance(); });
+              [download = std::make_shared<GroupDownload>(owner, Missing(group), result)] { download->Advance(); });
   return result;
 }
 

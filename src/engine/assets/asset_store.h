@@ -40,12 +40,13 @@ class AssetStore {
   // The folder on the update server that holds the catalogue and its files, without a closing slash.
   static void SetRemoteFolder(std::string address);
 
-  // All three end in a later frame, and log a warning when they fail.
-  static Pending<CatalogueCheck> CheckCatalogue();
+  // All three end in a later frame, and log a warning when they fail. Each belongs to its owner: once that has gone,
+  // it asks for nothing more, changes nothing, and never ends.
+  static Pending<CatalogueCheck> CheckCatalogue(const Owner& owner);
   // Fetches the server's catalogue and puts it to use.
-  static Pending<bool> UpdateCatalogue();
+  static Pending<bool> UpdateCatalogue(const Owner& owner);
   // Progress goes by bytes. A file is kept only when its hash fits.
-  static Pending<bool> Download(std::string_view group);
+  static Pending<bool> Download(const Owner& owner, std::string_view group);
   // The bytes of the group that are not here yet.
   static int64_t DownloadSize(std::string_view group);
 };

@@ -113,7 +113,7 @@ Routine MainEnter::CheckUpdate() {
   checkUpdateTime = 0;
   checkingUpdate = true;
   AssetStore::SetRemoteFolder(UpdateFolder());
-  const CatalogueCheck check = co_await AssetStore::CheckCatalogue();
+  const CatalogueCheck check = co_await AssetStore::CheckCatalogue(steps_);
   checkingUpdate = false;
   Log::Info("CheckIfNeedUpdate use {0}ms", (Clock::Wall() - start).count());
 
@@ -123,7 +123,7 @@ Routine MainEnter::CheckUpdate() {
   }
   Log::Info("检测更新已完成");
   if (check == CatalogueCheck::kUpdateAvailable) {
-    const bool updated = co_await AssetStore::UpdateCatalogue();
+    const bool updated = co_await AssetStore::UpdateCatalogue(steps_);
     // The road goes on at once with the catalogue it has, and the notice stays up.
     if (!updated) OfferRetry("CheckVersionFailed", "RetryCheckVersion", &MainEnter::RetakeRoadFromCatalogue);
   }
@@ -144,7 +144,7 @@ Routine MainEnter::DownLoad() {
   totalSize = static_cast<float>(AssetStore::DownloadSize(kDownloadGroup));
   if (totalSize > 0) {
     Log::Info("发现更新,进行下载,共有{0}MB", totalSize * byteToMb);
-    downloadHandle = AssetStore::Download(kDownloadGroup);
+    downloadHandle = AssetStore::Download(steps_, kDownloadGroup);
     const bool downloaded = co_await *downloadHandle;
     downloadHandle.reset();
     if (!downloaded) {

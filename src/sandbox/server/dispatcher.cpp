@@ -98,7 +98,12 @@ Reply Dispatcher::TakePayment(const Request& request) {
 }
 
 Reply Dispatcher::UpdateFile(const std::string& name) const {
-  auto bytes = engine::IsPlainFileName(name) ? engine::TryReadFile(update_dir_ / name) : std::nullopt;
+  std::optional<std::string> bytes;
+  if (const auto published = published_.find(name); published != published_.end()) {
+    bytes = published->second;
+  } else if (engine::IsPlainFileName(name)) {
+    bytes = engine::TryReadFile(update_dir_ / name);
+  }
   if (!bytes) throw Refusal(status::kNotFound, "no such file");
   return {.body = std::move(*bytes), .content_type = "application/octet-stream"};
 }

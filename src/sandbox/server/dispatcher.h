@@ -1,6 +1,7 @@
 // Turns a request into its reply: the game server's routes, the channel's payment, the hub and the update files.
 #pragma once
 
+#include <map>
 #include <string>
 #include <variant>
 
@@ -25,6 +26,7 @@ class Dispatcher {
   Hub& hub() { return hub_; }
   engine::WallTime Now() const { return clock_(); }
   void SetNotice(std::string text) { notice_ = std::move(text); }
+  void PublishUpdateFile(const std::string& name, std::string bytes) { published_[name] = std::move(bytes); }
 
  private:
   Outcome Route(const Request& request, bool wants_upgrade);
@@ -35,6 +37,7 @@ class Dispatcher {
   AccountId HubAccount(const Request& request);
 
   engine::Path update_dir_;
+  std::map<std::string, std::string> published_;
   std::function<engine::WallTime()> clock_;
   Accounts accounts_;
   Hub hub_;

@@ -151,6 +151,10 @@ void Server::SetNotice(std::string text) {
   impl_->listener.Run([&] { impl_->dispatcher.SetNotice(std::move(text)); });
 }
 
+void Server::PublishUpdateFile(const std::string& name, std::string bytes) {
+  impl_->listener.Run([&] { impl_->dispatcher.PublishUpdateFile(name, std::move(bytes)); });
+}
+
 void Server::Inject(ReplyFault fault) {
   impl_->listener.Run([&] { impl_->faults.push_back(std::move(fault)); });
 }

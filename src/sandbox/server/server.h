@@ -55,6 +55,8 @@ class Server {
   void DefineGiftCode(const std::string& code, const std::vector<Gift>& gifts);
   void DefineGiftCode(const std::string& code, GiftCodeState refusal);
   void SetNotice(std::string text);
+  // Serves the bytes as the update folder's file of that name, over any file there: a newer catalogue, say.
+  void PublishUpdateFile(const std::string& name, std::string bytes);
 
   // The oldest fault that fits a request strikes it.
   void Inject(ReplyFault fault);

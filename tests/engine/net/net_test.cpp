@@ -16,44 +16,12 @@
 #include "engine/platform/browser.h"
 #include "engine/platform/engine.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/loopback_port.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
-
-// A loopback port that takes connections. `serve` gets each in turn; without it nothing is ever answered.
-class Port {
- public:
-  explicit Port(const std::function<void(int connection)>& serve = nullptr) {
-    std::signal(SIGPIPE, SIG_IGN);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(socket_, 8);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    number_ = ntohs(address.sin_port);
-    if (!serve) return;
-    thread_ = std::jthread([this, serve] {
-      for (int connection = 0; (connection = accept(socket_, nullptr, nullptr)) >= 0; close(connection))
-        serve(connection);
-    });
-  }
-  ~Port() {
-    shutdown(socket_, SHUT_RDWR);
-    thread_ = {};
-    close(socket_);
-  }
-
-  std::string Address(std::string_view scheme, std::string_view host = "127.0.0.1") const {
-    return fmt::format("{}://{}:{}/?token=secret", scheme, host, number_);
-  }
-
- private:
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-  int number_ = 0;
-  std::jthread thread_;
-};
 
 std::function<void(int)> Answering(const std::string& bytes) {
   return [bytes](int connection) {

@@ -1,4 +1,7 @@
+#include <ranges>
+
 #include "engine/assets/asset_store.h"
+#include "engine/core/cipher.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -17,10 +20,12 @@ namespace game {
 namespace {
 
 using sandbox::ReplyFault;
+using testing::_;
 using testing::Each;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
+using testing::Pair;
 
 class BootRoad : public GameTest {
  protected:
@@ -44,6 +49,11 @@ class BootRoad : public GameTest {
     std::vector<std::string> paths;
     for (const auto& request : server().TakeRequests()) paths.push_back(request.target);
     return paths;
+  }
+  // Once a run, however often the road is taken over.
+  void ExpectServicesSetUpOnce(std::string_view when) {
+    EXPECT_EQ(Stage::Root().FindAllBelow<UserData>().size(), 1) << "profiles, " << when;
+    EXPECT_EQ(sandbox().ads().set_ups(), 1) << "set-ups of the ad SDK, " << when;
   }
   static int CountNodes(std::string_view name) {
     const auto nodes = Stage::Root().Tree();
@@ -151,6 +161,8 @@ TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoa
   Tap("BootScreen/btnNotifyRight");
   await_update_notice();
   EXPECT_EQ(count(RequestedPaths(), "catalog.json"), 2);
+  Run(1);
+  ExpectServicesSetUpOnce("after a retry before the login");
 
   // Taken over after the login was asked for, the road asks for none again.
   server().Inject(ReplyFault::Hold("GetNotice"));
@@ -158,6 +170,7 @@ TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoa
   Await("the login", [] { return !ServerData::Token().empty(); });
   Tap("BootScreen/btnNotifyRight");
   Run(1);
+  ExpectServicesSetUpOnce("after a retry after the login");
   server().ReleaseHeld();
   AwaitStartButton();
   const auto paths = RequestedPaths();
@@ -166,6 +179,72 @@ TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoa
   EXPECT_EQ(CountNodes("gamebase"), 1);
   EXPECT_EQ(CountNodes("LoadPanel"), 1);
   EXPECT_EQ(AssetStore::DownloadSize("preload"), 0);
+}
+
+// The road taken over downloads what the new catalogue lists; the download it gave up asks for nothing more and
+// writes nothing more, even as the replies it waited for come in.
+TEST_F(BootRoad, ARoadTakenOverLeavesNothingOfTheDownloadItGaveUp) {
+  const Path cache = options.data_dir / "asset_cache";
+  const auto cache_fits_the_catalogue = [&cache] {
+    const auto& entries = AssetStore::CurrentCatalogue().entries();
+    for (const auto& file : std::filesystem::directory_iterator(cache)) {
+      const auto listed = std::ranges::find(entries, file.path().filename().string(),
+                                            [](const auto& entry) { return entry.second.file; });
+      const std::string bytes = ReadFile(file.path());
+      if (listed == entries.end() || Sha256(bytes) != listed->second.sha256) return false;
+    }
+    return true;
+  };
+  // The first road's catalogue update fails, and the files that its download asks for first do not come.
+  sandbox().channel().ready = false;
+  server().Inject(ReplyFault::Truncate("catalog.json").Times(2));
+  server().Inject(ReplyFault::Hold("texts-").Times(ReplyFault::kAlways));
+  Launch();
+  Await("a notice", [] { return Shown("BootScreen/goNotify"); });
+  Run(1);
+  std::vector<std::string> under_way;
+  for (const std::string& path : RequestedPaths()) {
+    if (path.find("texts-Table_") != path.npos) under_way.push_back(Path(path).filename());
+  }
+  ASSERT_FALSE(under_way.empty());
+
+  // Meanwhile the update server has published a new version of one of those files.
+  const std::string& old_file = under_way.front();
+  const std::string new_file = "new-" + old_file;
+  Catalogue updated;
+  for (CatalogueEntry entry : AssetStore::CurrentCatalogue().entries() | std::views::values) {
+    if (entry.file == old_file) {
+      const std::string bytes = ReadFile(AssetStore::Package() / AssetStore::kUpdateFolder / old_file) + "\n";
+      entry = {entry.kind, entry.key, new_file, std::ssize(bytes), Sha256(bytes), entry.group};
+      server().PublishUpdateFile(new_file, bytes);
+    }
+    updated.Add(entry);
+  }
+  server().PublishUpdateFile(std::string(Catalogue::kFileName), updated.Text());
+  server().ClearFaults();
+
+  Tap("BootScreen/btnNotifyRight");
+  Await("the new download's end",
+        [] { return TextOf("BootScreen/txtHelpInfo") == LoadLocalize::Get("UpdateCompleted"); });
+  ASSERT_EQ(AssetStore::CurrentCatalogue().Text(), updated.Text());
+  EXPECT_TRUE(cache_fits_the_catalogue());
+
+  server().ReleaseHeld();
+  sandbox().channel().ready = true;
+  bool stale = false;
+  Await("the lobby", [&] {
+    stale = stale || !cache_fits_the_catalogue();
+    return Scenes::CurrentName() == scene::kLobby;
+  });
+  EXPECT_FALSE(stale) << "the download given up wrote into the cache";
+  EXPECT_TRUE(cache_fits_the_catalogue());
+  EXPECT_EQ(AssetStore::DownloadSize("preload"), 0);
+
+  std::map<std::string, int> asked;
+  for (const std::string& path : RequestedPaths()) ++asked[Path(path).filename()];
+  EXPECT_EQ(std::exchange(asked[std::string(Catalogue::kFileName)], 1), 2) << "checked and updated";
+  EXPECT_FALSE(asked.contains(old_file));
+  EXPECT_THAT(asked, Each(Pair(_, 1))) << "asked for twice";
 }
 
 TEST_F(BootRoad, WaitsForTheChannelAndOffersToRetryACancelledLogin) {
