@@ -24,7 +24,12 @@ Application::Application(Options options) : engine_(options.seed) {
                                                                         .run_server = settings.HasEmptyAddress(),
                                                                         .game_server = settings.server.production_url,
                                                                         .lock_step = options.lock_step});
-  sandbox_->channel().shown_price = game::ProductMoneyText;
+  sandbox_->channel().shown_product = [](std::string_view product) -> std::optional<sandbox::ChannelSdk::ShownProduct> {
+    std::optional<game::ShownProduct> shown = game::ProductAsShown(product);
+    if (!shown) return std::nullopt;
+    return sandbox::ChannelSdk::ShownProduct{std::move(shown->name), std::move(shown->description),
+                                             std::move(shown->price)};
+  };
   if (settings.HasEmptyAddress()) settings.FillEmptyAddresses(sandbox_->server().Address());
   Network::SetServerAddress(settings.server.production_url);
 }

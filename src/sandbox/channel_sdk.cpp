@@ -87,10 +87,12 @@ void ChannelSdk::ShowPaySheet(const std::vector<HostValue>& arguments) {
   const Json order = Json::Object({{"orderId", TextAt(arguments, kOrderId)}, {"product", TextAt(arguments, kProduct)}});
   if (sheet_) Cancel();
   sheet_ = OpenScreen("SandboxPaySheet");
-  SetText(*sheet_, "product", TextAt(arguments, kName));
-  SetText(*sheet_, "description", TextAt(arguments, kDescription));
-  const std::optional<std::string> shown = shown_price ? shown_price(TextAt(arguments, kStoreId)) : std::nullopt;
-  SetText(*sheet_, "price", shown.value_or("¥" + TextAt(arguments, kPrice)));
+  const std::optional<ShownProduct> shown = shown_product ? shown_product(TextAt(arguments, kStoreId)) : std::nullopt;
+  const ShownProduct product = shown.value_or(
+      ShownProduct{TextAt(arguments, kName), TextAt(arguments, kDescription), "¥" + TextAt(arguments, kPrice)});
+  SetText(*sheet_, "product", product.name);
+  SetText(*sheet_, "description", product.description);
+  SetText(*sheet_, "price", product.price);
   OnClick(*sheet_, "pay", this, [this, order] { Pay(order.Dump()); });
   OnClick(*sheet_, "cancel", this, [this] { Cancel(); });
 }

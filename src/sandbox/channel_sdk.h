@@ -27,9 +27,15 @@ class ChannelSdk : public engine::HostActivity {
   // The channel token of the current local account.
   const std::string& Token() const { return tokens_.at(current_); }
 
-  // How the game's store shows the price of a product, by its code, so that the sheet asks the same. None for a
-  // product that the store does not show: the sheet then asks the price that the order names.
-  std::function<std::optional<std::string>(std::string_view product)> shown_price;
+  // What the game's store shows of a product, in the player's language.
+  struct ShownProduct {
+    std::string name;
+    std::string description;  // May be empty.
+    std::string price;
+  };
+  // How the store shows a product, by its code, so that the sheet shows and asks the same. None for a product that
+  // the store does not show: the sheet then shows what the order names.
+  std::function<std::optional<ShownProduct>(std::string_view product)> shown_product;
 
   // For tests.
   bool ready = true;

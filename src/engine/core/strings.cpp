@@ -21,6 +21,30 @@ std::string Shifted(std::string_view text, char first, char last, int shift) {
   return result;
 }
 
+// Each malformed unit is a character of its own.
+template <class Unit>
+std::u32string Decode(std::basic_string_view<Unit> text) {
+  std::u32string result;
+  for (auto at = text.begin(); at != text.end();) {
+    const auto start = at;
+    const utf::code_point code = utf::utf_traits<Unit>::decode(at, text.end());
+    const bool malformed = code == utf::illegal || code == utf::incomplete;
+    if (malformed) at = start + 1;
+    result += malformed ? kReplacementCharacter : static_cast<char32_t>(code);
+  }
+  return result;
+}
+
+template <class Unit>
+std::basic_string<Unit> Encode(std::u32string_view text) {
+  std::basic_string<Unit> result;
+  for (const char32_t code : text) {
+    utf::utf_traits<Unit>::encode(utf::is_valid_codepoint(code) ? code : kReplacementCharacter,
+                                  std::back_inserter(result));
+  }
+  return result;
+}
+
 }  // namespace
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
@@ -66,25 +90,12 @@ std::string FillPlaces(std::string_view pattern, const std::vector<std::string>&
   return result;
 }
 
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string result;
-  for (const auto* at = text.begin(); at != text.end();) {
-    const auto* start = at;
-    const utf::code_point code = utf::utf_traits<char>::decode(at, text.end());
-    const bool malformed = code == utf::illegal || code == utf::incomplete;
-    if (malformed) at = start + 1;
-    result += malformed ? kReplacementCharacter : static_cast<char32_t>(code);
-  }
-  return result;
-}
+std::u32string DecodeUtf8(std::string_view text) { return Decode(text); }
 
-std::string EncodeUtf8(std::u32string_view text) {
-  std::string result;
-  for (const char32_t code : text) {
-    utf::utf_traits<char>::encode(utf::is_valid_codepoint(code) ? code : kReplacementCharacter,
-                                  std::back_inserter(result));
-  }
-  return result;
-}
+std::string EncodeUtf8(std::u32string_view text) { return Encode<char>(text); }
+
+std::u16string Utf8ToUtf16(std::string_view text) { return Encode<char16_t>(Decode(text)); }
+
+std::string Utf16ToUtf8(std::u16string_view text) { return Encode<char>(Decode(text)); }
 
 }  // namespace engine

@@ -22,5 +22,9 @@ std::string FillPlaces(std::string_view pattern, const std::vector<std::string>&
 // A malformed byte decodes as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+// The same text in 16-bit units, where a character beyond the first 65536 takes a pair. Back in UTF-8, a half of a
+// pair that stands alone becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
 
 }  // namespace engine

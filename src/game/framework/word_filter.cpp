@@ -9,14 +9,14 @@ namespace {
 using ItemTree = WordsLibrary::ItemTree;
 
 template <class Tree>
-Tree* FindChild(Tree& node, char32_t character) {
-  const auto child = std::find_if(node.Child.begin(), node.Child.end(),
-                                  [character](const ItemTree& item) { return item.Item == character; });
+Tree* FindChild(Tree& node, char16_t unit) {
+  const auto child =
+      std::find_if(node.Child.begin(), node.Child.end(), [unit](const ItemTree& item) { return item.Item == unit; });
   return child == node.Child.end() ? nullptr : &*child;
 }
 
 // The length of the longest listed word with which the text begins; 0 for none.
-int LongestWord(const ItemTree& root, std::u32string_view text) {
+int LongestWord(const ItemTree& root, std::u16string_view text) {
   int longest = 0;
   const ItemTree* node = &root;
   for (int i = 0; i < Count(text); ++i) {
@@ -27,51 +27,67 @@ int LongestWord(const ItemTree& root, std::u32string_view text) {
   return longest;
 }
 
+std::map<int, char16_t> FoundUnits(const ItemTree& root, std::u16string_view units) {
+  std::map<int, char16_t> found;
+  for (int start = 0; start < Count(units);) {
+    const int length = LongestWord(root, units.substr(start));
+    for (int i = start; i < start + length; ++i) found[i] = At(units, i);
+    start += std::max(length, 1);
+  }
+  return found;
+}
+
 }  // namespace
 
 WordsLibrary::WordsLibrary(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (word.empty()) continue;
     ItemTree* node = &root_;
-    for (const char32_t character : DecodeUtf8(word)) {
-      ItemTree* child = FindChild(*node, character);
-      node = child ? child : &node->Child.emplace_back(ItemTree{character, false, {}});
+    for (const char16_t unit : Utf8ToUtf16(word)) {
+      ItemTree* child = FindChild(*node, unit);
+      node = child ? child : &node->Child.emplace_back(ItemTree{unit, false, {}});
     }
     node->IsEnd = true;
   }
 }
 
-std::map<int, char32_t> ContentCheck::WordsCheck(std::string_view text) const {
-  if (!library_) Fail("未设置敏感词库 词树");
-  const std::u32string characters = DecodeUtf8(text);
-  std::map<int, char32_t> found;
-  for (int start = 0; start < Count(characters);) {
-    const int length = LongestWord(*library_, std::u32string_view(characters).substr(start));
-    for (int i = start; i < start + length; ++i) found[i] = At(characters, i);
-    start += std::max(length, 1);
-  }
-  return found;
+std::map<int, char16_t> ContentCheck::WordsCheck(std::string_view text) const {
+  return FoundUnits(Root(), Utf8ToUtf16(text));
 }
 
 std::vector<std::string> ContentCheck::FindSensitiveWords(std::string_view text) const {
-  const std::map<int, char32_t> found = WordsCheck(text);
+  const std::map<int, char16_t> found = WordsCheck(text);
   std::vector<std::string> words;
-  std::u32string run;
-  for (const auto& [position, character] : found) {
-    run += character;
+  std::u16string run;
+  for (const auto& [position, unit] : found) {
+    run += unit;
     if (found.contains(position + 1)) continue;
-    std::string word = EncodeUtf8(std::exchange(run, {}));
+    std::string word = Utf16ToUtf8(std::exchange(run, {}));
     if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
   }
   return words;
 }
 
 std::string ContentCheck::SensitiveWordsReplace(std::string_view text, char32_t newChar) const {
-  const std::map<int, char32_t> found = WordsCheck(text);
+  const std::u16string units = Utf8ToUtf16(text);
+  const std::map<int, char16_t> found = FoundUnits(Root(), units);
   if (found.empty()) return std::string(text);
-  std::u32string characters = DecodeUtf8(text);
-  for (const auto& entry : found) At(characters, entry.first) = newChar;
-  return EncodeUtf8(characters);
+  // A whole character, so that no half of a pair is left alone in the text.
+  const std::u16string replacement = Utf8ToUtf16(EncodeUtf8(std::u32string(1, newChar)));
+  std::u16string replaced;
+  for (int i = 0; i < Count(units); ++i) {
+    if (found.contains(i)) {
+      replaced += replacement;
+    } else {
+      replaced += At(units, i);
+    }
+  }
+  return Utf16ToUtf8(replaced);
+}
+
+const WordsLibrary::ItemTree& ContentCheck::Root() const {
+  if (!library_) Fail("未设置敏感词库 词树");
+  return *library_;
 }
 
 const std::string& ContentCheck::StoredText() const {

@@ -9,11 +9,12 @@
 
 namespace game {
 
-// A list of words as a tree of characters. Empty words are skipped.
+// A list of words as a tree of characters. Empty words are skipped. A character here is a 16-bit unit of the text, so
+// one beyond the first 65536 takes two nodes.
 class WordsLibrary {
  public:
   struct ItemTree {
-    char32_t Item = U'R';
+    char16_t Item = u'R';
     bool IsEnd = false;
     std::vector<ItemTree> Child;
   };
@@ -26,15 +27,16 @@ class WordsLibrary {
   ItemTree root_;
 };
 
-// Checks texts against a library, which must outlive it. Characters are compared exactly.
+// Checks texts against a library, which must outlive it. Characters are compared exactly, as 16-bit units, and
+// positions count those units. Texts come and go as UTF-8.
 class ContentCheck {
  public:
   ContentCheck() = default;
   explicit ContentCheck(const WordsLibrary& library) : library_(&library.Library()) {}
   ContentCheck(const WordsLibrary& library, std::string text) : library_(&library.Library()), text_(std::move(text)) {}
 
-  // Every character that belongs to a listed word, by its position among the text's characters.
-  std::map<int, char32_t> WordsCheck(std::string_view text) const;
+  // Every unit that belongs to a listed word, by its position among the text's units.
+  std::map<int, char16_t> WordsCheck(std::string_view text) const;
 
   // The distinct finds in order. Words that touch count as one find.
   std::vector<std::string> FindSensitiveWords(std::string_view text) const;
@@ -43,6 +45,7 @@ class ContentCheck {
     return ContentCheck(library).FindSensitiveWords(text);
   }
 
+  // Each unit of a find becomes `newChar`: a character of two units becomes two of it.
   std::string SensitiveWordsReplace(std::string_view text, char32_t newChar) const;
   std::string SensitiveWordsReplace(char32_t newChar) const { return SensitiveWordsReplace(StoredText(), newChar); }
   static std::string SensitiveWordsReplace(const WordsLibrary& library, std::string_view text, char32_t newChar) {
@@ -50,6 +53,7 @@ class ContentCheck {
   }
 
  private:
+  const WordsLibrary::ItemTree& Root() const;
   const std::string& StoredText() const;
 
   const WordsLibrary::ItemTree* library_ = nullptr;

@@ -54,6 +54,14 @@ TEST(Strings, SplitKeepsEmptyPiecesAndDecodingSurvivesBadBytes) {
   EXPECT_EQ(EncodeUtf8(U"丧尸"), "丧尸");
 }
 
+TEST(Strings, SixteenBitUnitsPairUpBeyondTheFirstPlaneAndALoneHalfIsReplaced) {
+  const std::u16string units = Utf8ToUtf16("x𠮷\xE4y");
+  EXPECT_EQ(units, (std::u16string{u'x', 0xD842, 0xDFB7, 0xFFFD, u'y'}));
+  EXPECT_EQ(Utf16ToUtf8(units), "x𠮷\uFFFDy");
+  EXPECT_EQ(Utf16ToUtf8(std::u16string{u'a', 0xD842, u'b', 0xDFB7}), "a\uFFFDb\uFFFD");
+  EXPECT_EQ(Utf16ToUtf8(std::u16string{0xD842}), "\uFFFD");
+}
+
 TEST(Json, CopiesAreIndependentAndMisuseIsAFault) {
   const Json first = Json::Parse(R"({"b":[1,2],"a":"丧"})");
   Json list = first["b"];

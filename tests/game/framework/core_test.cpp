@@ -187,30 +187,45 @@ TEST(LineDistance, IsOnTheGroundFromTheEndlessLineAndNeverNaN) {
   }
 }
 
-TEST(WordFilter, FindsTheLongestListedWordAtEachPlace) {
+TEST(WordFilter, FindsTheLongestListedWordAtEachPlaceCountingSixteenBitUnits) {
   using Words = std::vector<std::string>;
   const struct {
     Words list;
     const char* text;
+    std::vector<int> positions;
     Words found;
     const char* starred;
   } cases[] = {
-      {{"ab", "abc"}, "xabcx", {"abc"}, "x***x"},
-      {{"ab", "abcd"}, "abce", {"ab"}, "**ce"},
-      {{"ab", "abcd"}, "abc", {"ab"}, "**c"},
-      {{"abcd", "bc"}, "abc", {"bc"}, "a**"},
-      {{"abc", "bd"}, "zabd", {"bd"}, "za**"},
-      {{"ab", "cd"}, "abcd", {"abcd"}, "****"},
-      {{"", "ab", ""}, "ab-ab-Ab", {"ab"}, "**-**-Ab"},
-      {{"外挂"}, "卖外挂的", {"外挂"}, "卖**的"},
-      {{}, "anything", {}, "anything"},
+      {{"ab", "abc"}, "xabcx", {1, 2, 3}, {"abc"}, "x***x"},
+      {{"ab", "abcd"}, "abce", {0, 1}, {"ab"}, "**ce"},
+      {{"ab", "abcd"}, "abc", {0, 1}, {"ab"}, "**c"},
+      {{"abcd", "bc"}, "abc", {1, 2}, {"bc"}, "a**"},
+      {{"abc", "bd"}, "zabd", {2, 3}, {"bd"}, "za**"},
+      {{"ab", "cd"}, "abcd", {0, 1, 2, 3}, {"abcd"}, "****"},
+      {{"", "ab", ""}, "ab-ab-Ab", {0, 1, 3, 4}, {"ab"}, "**-**-Ab"},
+      {{"外挂"}, "卖外挂的", {1, 2}, {"外挂"}, "卖**的"},
+      {{}, "anything", {}, {}, "anything"},
+      // U+20BB7 and U+20BB8 are two units each, and share the first.
+      {{"𠮷"}, "x𠮷y", {1, 2}, {"𠮷"}, "x**y"},
+      {{"𠮷"}, "x𠮸y", {}, {}, "x𠮸y"},
+      {{"𠮸", "a𠮷"}, "a𠮷𠮸𠮷", {0, 1, 2, 3, 4}, {"a𠮷𠮸"}, "*****𠮷"},
   };
   for (const auto& test : cases) {
     const WordsLibrary library(test.list);
+    std::vector<int> positions;
+    for (const auto& entry : ContentCheck(library).WordsCheck(test.text)) positions.push_back(entry.first);
+    EXPECT_EQ(positions, test.positions) << test.text;
     EXPECT_THAT(ContentCheck::FindSensitiveWords(library, test.text), ElementsAreArray(test.found)) << test.text;
     EXPECT_EQ(ContentCheck(library, test.text).SensitiveWordsReplace(U'*'), test.starred);
   }
   EXPECT_THROW(ContentCheck().WordsCheck("text"), Fault);
+}
+
+TEST(WordFilter, ReplacesEachUnitWithAWholeCharacterSoTheTextStaysUtf8) {
+  const WordsLibrary library({"𠮷", "ab"});
+  EXPECT_EQ(ContentCheck::SensitiveWordsReplace(library, "xaby", U'𠮷'), "x𠮷𠮷y");
+  // A half of a pair is no character.
+  EXPECT_EQ(ContentCheck::SensitiveWordsReplace(library, "x𠮷y", char32_t{0xD842}), "x\uFFFD\uFFFDy");
 }
 
 }  // namespace

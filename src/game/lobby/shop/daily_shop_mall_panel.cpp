@@ -49,8 +49,11 @@ void DailyShopItem::Show(bool taken) const {
   elements_.Get<Text>("text_Limitation").SetText(LocalizeCore::Get(kLimitText) + (taken ? "1/1" : "0/1"));
   BuyButton().SetInteractable(!taken);
   BuyButton().node().Child(0).Get<Text>().SetText(PriceOf(*storeCfg, taken));
-  elements_.Get<Text>("text_ShopItemTitle")
-      .SetText(LocalizeCore::Get(kFirstTitleText + storeCfg->Id - DailyShopMallPanel::kFreeGift));
+  elements_.Get<Text>("text_ShopItemTitle").SetText(DailyShopMallPanel::GiftTitle(*storeCfg));
+}
+
+std::string DailyShopMallPanel::GiftTitle(const Store2& gift) {
+  return LocalizeCore::Get(kFirstTitleText + gift.Id - kFreeGift);
 }
 
 void DailyShopMallPanel::BindElement() {

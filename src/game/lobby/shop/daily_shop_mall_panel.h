@@ -31,6 +31,9 @@ class DailyShopMallPanel : public HudBase {
   static constexpr int kFreeGift = 22;
   static constexpr int kBundle = 26;
 
+  // The heading of a gift's row, by the gift's own row.
+  static std::string GiftTitle(const Store2& gift);
+
   void BindElement() override;
   void InitListener() override;
   void Show() override;

@@ -10,7 +10,9 @@
 #include "game/data/tables/shop_tables.h"
 #include "game/framework/localize.h"
 #include "game/framework/sprite_manager.h"
+#include "game/lobby/shop/daily_shop_mall_panel.h"
 #include "game/online/ad_core.h"
+#include "game/online/purchase.h"
 #include "game/online/report_core.h"
 
 namespace game {
@@ -19,6 +21,30 @@ namespace {
 int64_t UnixNow() { return std::chrono::floor<std::chrono::seconds>(Clock::Wall()).time_since_epoch().count(); }
 int64_t StampOf(const VideoGoods& goods) { return TryParseInt64(UserData::GetData(goods.stamp_key)).value_or(0); }
 int ReportKind(Currency currency) { return currency == Currency::kGold ? res_type::kCoin : res_type::kGem; }
+
+// The texts of the store's cards, as their layouts show them.
+constexpr int kGiftPackTitle = 876;
+constexpr int kGiftPackLine = 875;
+constexpr int kVipPackTitle = 877;
+constexpr int kWeaponOfferTitle = 3711;
+constexpr int kBundleTitle = 3713;
+constexpr int kBundleLine = 3714;
+constexpr int kDiamondsText = 302;
+
+// The heading and the describing line of the card that sells a paid row.
+ShownProduct CardOf(const Store2& row) {
+  const auto text = [](int key) { return LocalizeCore::Get(key); };
+  const int code = row.ItemID;
+  if (code == product_code::kGiftPack) return {.name = text(kGiftPackTitle), .description = text(kGiftPackLine)};
+  if (code == product_code::kVipPack) return {.name = text(kVipPackTitle)};
+  // A diamond pack's card shows how many diamonds it holds.
+  if (product_code::IsDiamondPack(code)) return {.name = std::to_string(At(row.GetNum, 0)) + text(kDiamondsText)};
+  if (product_code::IsRandomPack(code)) return {.name = text(kWeaponOfferTitle)};
+  if (row.Id == DailyShopMallPanel::kBundle) return {.name = text(kBundleTitle), .description = text(kBundleLine)};
+  if (product_code::IsDailyGift(code)) return {.name = DailyShopMallPanel::GiftTitle(row)};
+  // On no card of its own.
+  return {.name = row.Name};
+}
 
 void Change(Currency currency, int difference) {
   const int balance = Saturate(int64_t{BalanceOf(currency)} + difference);
@@ -37,12 +63,18 @@ std::string MoneyText(const Store2& row) {
   return LocalizeCore::Get(shop_text::kMoneySign) + FormatShortest(GetSpendNum(row));
 }
 
-std::optional<std::string> ProductMoneyText(std::string_view product_code) {
+std::optional<ShownProduct> ProductAsShown(std::string_view product_code) {
   const std::optional<int> code = TryParseInt(product_code);
   if (!code || *code == 0) return std::nullopt;
   const auto row = std::ranges::find(Store2Table::list, *code, &Store2::ItemID);
   if (row == Store2Table::list.end()) return std::nullopt;
-  return MoneyText(*row);
+  ShownProduct shown = CardOf(*row);
+  // A row's own texts are written in English.
+  if (shown.description.empty() && SettingCore::langetype == SettingCore::kEnglish) {
+    shown.description = row->ItemDescribe;
+  }
+  shown.price = MoneyText(*row);
+  return shown;
 }
 
 int BalanceOf(Currency currency) { return currency == Currency::kGold ? UserData::Gold() : UserData::Diamond(); }

@@ -34,9 +34,16 @@ const Store2& StoreRow(int position);
 // The price in money that the player's language shows, and the same with its sign.
 float GetSpendNum(const Store2& row);
 std::string MoneyText(const Store2& row);
-// MoneyText of the row that sells the paid product of that code, for whoever else shows its price. None for a code
-// that no row sells.
-std::optional<std::string> ProductMoneyText(std::string_view product_code);
+
+// What the store shows of a paid product in the player's language, for whoever else shows it: the heading of the card
+// that sells it, the line that describes it, and MoneyText.
+struct ShownProduct {
+  std::string name;
+  std::string description;  // Empty where the product has none in this language.
+  std::string price;
+};
+// None for a code that no row sells.
+std::optional<ShownProduct> ProductAsShown(std::string_view product_code);
 
 int BalanceOf(Currency currency);
 // Both send the difference to the server, and report it.

@@ -12,7 +12,10 @@
 #include "game/data/tables/weapon_tables.h"
 #include "game/framework/messages.h"
 #include "game/framework/msger.h"
+#include "game/framework/ui/hud_core.h"
+#include "game/framework/ui/hud_tag.h"
 #include "game/lobby/shop/box_opener.h"
+#include "game/lobby/shop/daily_shop_mall_panel.h"
 #include "game/lobby/shop/popup_manager.h"
 #include "game/lobby/shop/purchase_weapon_panel.h"
 #include "game/lobby/shop/shop_free_award.h"
@@ -391,20 +394,71 @@ TEST_F(Shop, ABoxCardWithoutItsPictureOpensWithNoneAndTheRestOfTheStoreWorks) {
   ExpectAgreement();
 }
 
-TEST_F(Shop, ThePaySheetAsksThePriceThatTheStoreShowsInEitherLanguage) {
-  constexpr std::pair<const char*, const char*> kGoods[] = {
-      {"ShopPanel/buyPack", "ShopPanel/packPrice"},
-      {"ShopPanel/buyVip", "ShopPanel/vipPrice"},
-      {"ShopPanel/diamondPacks/3/buy", "ShopPanel/diamondPacks/3/money"}};
+TEST_F(Shop, ThePaySheetShowsTheStoreCardInEitherLanguageAndTheOrderTheRowsOwnTexts) {
+  // Of the channel's "BuySdk".
+  constexpr int kNameArgument = 2;
+  constexpr int kDescriptionArgument = 6;
+  constexpr const char* kMenu = "TopUIPanel/tabFight";
   Enter();
-  OpenStore();
+  const struct {
+    std::vector<const char*> taps;
+    const Store2& row;
+    const char* price;
+    const char* name;
+    const char* description;  // None: the row's own, which is in English.
+    bool counted = false;     // The card shows a count, to which the sheet adds what is counted.
+  } kGoods[] = {{{kStore, "ShopPanel/buyPack"},
+                 StoreRow(store_row::kGiftPack),
+                 "ShopPanel/packPrice",
+                 "ShopPanel/packTitle",
+                 "ShopPanel/packName"},
+                {{kStore, "ShopPanel/buyVip"},
+                 StoreRow(store_row::kVipPack),
+                 "ShopPanel/vipPrice",
+                 "ShopPanel/vipTitle",
+                 nullptr},
+                {{kStore, "ShopPanel/diamondPacks/3/buy"},
+                 StoreRow(store_row::kFirstDiamondPack + 3),
+                 "ShopPanel/diamondPacks/3/money",
+                 "ShopPanel/diamondPacks/3/count",
+                 nullptr,
+                 true},
+                {{kMenu, kGifts, "DailyShopMallPanel/gift1/btn_Buy"},
+                 Store2Table::Get(DailyShopMallPanel::kFreeGift + 1),
+                 "DailyShopMallPanel/gift1/btn_Buy",
+                 "DailyShopMallPanel/gift1/text_ShopItemTitle",
+                 nullptr},
+                {{kMenu, kGifts, "DailyShopMallPanel/btn_BuyAll"},
+                 Store2Table::Get(DailyShopMallPanel::kBundle),
+                 "DailyShopMallPanel/text_BuyAllPrice",
+                 "DailyShopMallPanel/bundleName",
+                 "DailyShopMallPanel/bundleNote"},
+                {{kMenu, "InitPanel/offerSR/0", "PurchaseWeaponPanel/btn_Purchase"},
+                 Store2Table::Get(PurchaseWeaponPanel::kSrOffer),
+                 "PurchaseWeaponPanel/text_Purchase",
+                 "PurchaseWeaponPanel/banner",
+                 nullptr}};
   for (const int language : {SettingCore::kChinese, SettingCore::kEnglish}) {
     SettingCore::SetLange(language);
-    for (const auto& [buy, price] : kGoods) {
-      Tap(buy);
-      EXPECT_EQ(TextOf("SandboxPaySheet/price"), TextOf(price)) << buy << " in language " << language;
+    for (const auto& goods : kGoods) {
+      const Store2& row = goods.row;
+      for (const char* tap : goods.taps) Tap(tap);
+      const std::string name = TextOf("SandboxPaySheet/product");
+      EXPECT_EQ(goods.counted ? name.substr(0, name.find(' ')) : name, TextOf(goods.name)) << goods.taps.back();
+      const bool english = language == SettingCore::kEnglish;
+      EXPECT_EQ(TextOf("SandboxPaySheet/description"), goods.description ? TextOf(goods.description)
+                                                       : english         ? row.ItemDescribe
+                                                                         : "")
+          << goods.taps.back();
+      EXPECT_EQ(TextOf("SandboxPaySheet/price"), TextOf(goods.price)) << goods.taps.back();
+      const sandbox::ChannelSdk::RecordedCall& order = sandbox().channel().calls.back();
+      EXPECT_EQ(order.method, "BuySdk");
+      EXPECT_EQ(At(order.arguments, kNameArgument), HostValue(row.Name));
+      EXPECT_EQ(At(order.arguments, kDescriptionArgument), HostValue(row.ItemDescribe));
       Tap("SandboxPaySheet/cancel");
       Run(3);
+      HudCore::CloseHud(HudTag::DailyShopMallPanel);
+      HudCore::CloseHud(HudTag::PurchaseWeaponPanel);
     }
   }
   EXPECT_EQ(TextOf("ShopPanel/vipPrice"), "$4.99");
