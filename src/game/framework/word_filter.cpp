@@ -15,24 +15,30 @@ Tree* FindChild(Tree& node, char16_t unit) {
   return child == node.Child.end() ? nullptr : &*child;
 }
 
-// The length of the longest listed word with which the text begins; 0 for none.
-int LongestWord(const ItemTree& root, std::u16string_view text) {
-  int longest = 0;
-  const ItemTree* node = &root;
-  for (int i = 0; i < Count(text); ++i) {
-    node = FindChild(*node, At(text, i));
-    if (!node) break;
-    if (node->IsEnd) longest = i + 1;
-  }
-  return longest;
-}
-
+// One walk along the text that never goes back. A word that ends where a longer one goes on is passed over when the
+// next unit carries the longer one on, and a partial match that fails starts again one unit after its first.
 std::map<int, char16_t> FoundUnits(const ItemTree& root, std::u16string_view units) {
   std::map<int, char16_t> found;
-  for (int start = 0; start < Count(units);) {
-    const int length = LongestWord(root, units.substr(start));
-    for (int i = start; i < start + length; ++i) found[i] = At(units, i);
-    start += std::max(length, 1);
+  const ItemTree* node = &root;
+  std::vector<int> pending;
+  for (int i = 0; i < Count(units);) {
+    const ItemTree* child = FindChild(*node, At(units, i));
+    if (!child) {
+      i = node == &root ? i + 1 : pending.front() + 1;
+      pending.clear();
+      node = &root;
+      continue;
+    }
+    pending.push_back(i);
+    node = child;
+    const bool goes_on = i + 1 < Count(units) && FindChild(*child, At(units, i + 1));
+    const bool longer = !child->Child.empty() && (!child->IsEnd || goes_on);
+    if (!longer) {
+      for (const int position : pending) found[position] = At(units, position);
+      pending.clear();
+      node = &root;
+    }
+    ++i;
   }
   return found;
 }

@@ -187,7 +187,7 @@ TEST(LineDistance, IsOnTheGroundFromTheEndlessLineAndNeverNaN) {
   }
 }
 
-TEST(WordFilter, FindsTheLongestListedWordAtEachPlaceCountingSixteenBitUnits) {
+TEST(WordFilter, LooksOneUnitAheadForALongerWordAndNeverGoesBackCountingSixteenBitUnits) {
   using Words = std::vector<std::string>;
   const struct {
     Words list;
@@ -197,9 +197,12 @@ TEST(WordFilter, FindsTheLongestListedWordAtEachPlaceCountingSixteenBitUnits) {
     const char* starred;
   } cases[] = {
       {{"ab", "abc"}, "xabcx", {1, 2, 3}, {"abc"}, "x***x"},
-      {{"ab", "abcd"}, "abce", {0, 1}, {"ab"}, "**ce"},
-      {{"ab", "abcd"}, "abc", {0, 1}, {"ab"}, "**c"},
-      {{"abcd", "bc"}, "abc", {1, 2}, {"bc"}, "a**"},
+      // The walk follows "abc" and gives "ab" up, and a partial match still open at the end is dropped.
+      {{"ab", "abcd"}, "abce", {}, {}, "abce"},
+      {{"ab", "abcd"}, "abc", {}, {}, "abc"},
+      {{"abcd", "bc"}, "abc", {}, {}, "abc"},
+      {{"ab", "abcd"}, "abx", {0, 1}, {"ab"}, "**x"},
+      {{"abc", "bd"}, "abd", {1, 2}, {"bd"}, "a**"},
       {{"abc", "bd"}, "zabd", {2, 3}, {"bd"}, "za**"},
       {{"ab", "cd"}, "abcd", {0, 1, 2, 3}, {"abcd"}, "****"},
       {{"", "ab", ""}, "ab-ab-Ab", {0, 1, 3, 4}, {"ab"}, "**-**-Ab"},
