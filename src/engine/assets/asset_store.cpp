@@ -72,7 +72,7 @@ void DropUnlistedFiles() {
 // has gone.
 void Fetch(const Owner& owner, const std::string& file, int64_t size,
            const std::function<void(const std::string&)>& use, const std::function<void(bool)>& done) {
-  HttpRequest request{.url = store.remote_folder + "/" + file, .patient = true};
+  HttpRequest request{.url = store.remote_folder + "/" + file, .patient = true, .owner = owner};
   request.max_reply_bytes = std::max(request.max_reply_bytes, static_cast<size_t>(size));
   Http::Send(request).Then(store.requests, [=](const HttpReply& reply) {
     if (!owner.Alive()) return;

@@ -40,6 +40,7 @@ class Transfer {
 
   const Pending<HttpReply>& result() const { return result_; }
   bool Ended() const { return reply_.has_value(); }
+  bool Unwanted() const { return !easy_ && !Ended() && !request_.owner.Alive(); }
 
   void Start() {
     if (easy_ || Ended()) return;
@@ -176,6 +177,7 @@ Pending<HttpReply> Http::Send(HttpRequest request) {
 int Http::InFlight() { return Count(transfers); }
 
 void Http::Poll(const LockStepPeer* peer) {
+  std::erase_if(transfers, [](const auto& transfer) { return transfer->Unwanted(); });
   if (transfers.empty()) return;
   for (const auto& transfer : transfers) {
     transfer->Start();

@@ -24,6 +24,8 @@ struct HttpRequest {
   float timeout_seconds = 30;
   // For downloads: the time-out starts again whenever bytes arrive.
   bool patient = false;
+  // Who asks. Once it has gone, a request that has not left yet never leaves, and never ends.
+  Owner owner = Owner::Forever();
 };
 
 struct HttpReply {

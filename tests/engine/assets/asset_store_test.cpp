@@ -85,6 +85,7 @@ TEST(AssetStore, WhatWasAskedForByAnOwnerThatHasGoneChangesNothing) {
   Scope road;
   const Pending<bool> update = AssetStore::UpdateCatalogue(road);
   const Pending<bool> download = AssetStore::Download(road, "extra");
+  // The catalogue's request leaves in this frame; the download asks for its first files, which leave in the next.
   Engine::Step(0);
   road.Cancel();
   Settle();
@@ -92,7 +93,7 @@ TEST(AssetStore, WhatWasAskedForByAnOwnerThatHasGoneChangesNothing) {
   EXPECT_FALSE(download.Done());
   EXPECT_EQ(AssetStore::CurrentCatalogue().Text(), shipped.Text());
   EXPECT_TRUE(std::filesystem::is_empty(cache.path())) << "a file was written";
-  EXPECT_LT(server.requests(), 1 + kFiles) << "every file was asked for";
+  EXPECT_EQ(server.requests(), 1) << "files were asked for after the owner had gone";
 
   // The store is as it was, and a later road finds it so.
   Scope next;

@@ -204,12 +204,18 @@ TEST_F(SceneTest, ALoadReplacesAllButTheKeptNodesInALaterFrame) {
   EXPECT_TRUE(load.Value());
   EXPECT_FALSE(gone);
   EXPECT_TRUE(Scenes::FindNode("a") && Scenes::FindNode("door"));
+  EXPECT_EQ(Scenes::SinceLoaded(), 0);
 
   ExpectError("nowhere");
   const Pending<bool> failed = Scenes::LoadWithProgress("nowhere");
   Step(2);
   EXPECT_FALSE(failed.Value());
   EXPECT_TRUE(Scenes::FindNode("door"));
+  EXPECT_EQ(Scenes::SinceLoaded(), 0.25) << "the scene that stays counts on";
+
+  Scenes::Load("hall");
+  Step();
+  EXPECT_EQ(Scenes::SinceLoaded(), 0) << "a new load counts afresh";
 }
 
 Routine Errand(Pending<int> answer) {
