@@ -12,6 +12,8 @@ namespace content {
 namespace {
 
 using engine::Json;
+using engine::TemporaryFolder;
+using engine::WriteFileSafely;
 
 TEST(Content, TheStarterContentPassesItsCheck) {
   CheckPackage(engine::Path(QUELVANE_SOURCE_DIR) / "content", engine::PackageFolder());
@@ -32,6 +34,16 @@ TEST(Content, RefusesABoxCardOfTheStoreWithoutThePictureOfItsBox) {
     ExpectError(fmt::format("panels.json: {}: has no picture \"chest\" of its box", card));
   }
   CheckBoxCards(panel, "panels.json");
+}
+
+TEST(Content, APanelsProblemNamesTheFileItWasBuiltFrom) {
+  const TemporaryFolder sources;
+  WriteFileSafely(sources.path() / "panels/shop/ShopPanel.json", "{}");
+  WriteFileSafely(sources.path() / "templates/ShopPanel.txt", "");
+  WriteFileSafely(sources.path() / "templates/Pickups.json", "[]");
+  EXPECT_EQ(TreeSource(sources.path(), "ShopPanel"), "panels/shop/ShopPanel.json");
+  EXPECT_EQ(TreeSource(sources.path(), "Pickups"), "templates/Pickups.json");
+  EXPECT_EQ(TreeSource(sources.path(), "Coin"), std::nullopt) << "one of the list in Pickups.json";
 }
 
 TEST(Content, StylesMergeFillAndRepeat) {

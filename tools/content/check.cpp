@@ -27,11 +27,13 @@ void CheckTables(const Path& sources) {
     Log::Error("{}", problem);
 }
 
-void CheckTemplates() {
+void CheckTemplates(const Path& sources) {
   for (const std::string& key : Assets::Keys(Template::kKind)) {
-    if (const auto tree = Assets::Load<Template>(key)) {
-      CheckBoxCards(*tree, Require(AssetStore::CurrentCatalogue().Find(Template::kKind, key), key).file);
-    }
+    const auto tree = Assets::Load<Template>(key);
+    if (!tree) continue;
+    const std::optional<std::string> source = TreeSource(sources, key);
+    CheckBoxCards(*tree,
+                  source ? *source : Require(AssetStore::CurrentCatalogue().Find(Template::kKind, key), key).file);
   }
 }
 
@@ -45,7 +47,7 @@ void CheckPackage(const Path& sources, const Path& package) {
   LoadEvery<ModelData>();
   LoadEvery<Material>();
   LoadEvery<AnimatorController>();
-  CheckTemplates();
+  CheckTemplates(sources);
   LoadEvery<Scene>();
 }
 

@@ -1,9 +1,23 @@
 #include "content/panel_rules.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "game/lobby/shop/box_items.h"
 
 namespace content {
+
+std::optional<std::string> TreeSource(const engine::Path& sources, std::string_view key) {
+  for (const std::string_view folder : {"panels", "templates"}) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder, ignored)) {
+      if (entry.path().stem() == key && entry.path().extension() == ".json") {
+        return entry.path().lexically_relative(sources).generic_string();
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 void CheckBoxCards(const engine::Template& panel, std::string_view file) {
   std::vector<const engine::Node*> nodes = {&panel.Root()};

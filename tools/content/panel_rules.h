@@ -1,13 +1,20 @@
 // Rules of panels that their code takes for granted, although a panel that breaks one still loads and mostly works.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/core/files.h"
 #include "engine/scene/template.h"
 
 namespace content {
 
 // Logs an error for each box card of the store that has no picture of its box. `file` is the template's file.
+// The file under `sources` that the panel or template `key` was built from, so that a problem names the file to mend.
+// None when no file is named after it, as when one file holds a list of trees.
+std::optional<std::string> TreeSource(const engine::Path& sources, std::string_view key);
+
 void CheckBoxCards(const engine::Template& panel, std::string_view file);
 
 }  // namespace content
