@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "content/builders.h"
 #include "content/check.h"
+#include "content/package.h"
 #include "content/panel_rules.h"
 #include "content/styles.h"
 #include "engine/core/fault.h"
@@ -34,6 +38,30 @@ TEST(Content, RefusesABoxCardOfTheStoreWithoutThePictureOfItsBox) {
     ExpectError(fmt::format("panels.json: {}: has no picture \"chest\" of its box", card));
   }
   CheckBoxCards(panel, "panels.json");
+}
+
+TEST(Content, TheCheckNamesThePanelFileOfAStoreCardThatLostItsPicture) {
+  const TemporaryFolder sources, package;
+  std::filesystem::copy(engine::Path(QUELVANE_SOURCE_DIR) / "content", sources.path(),
+                        std::filesystem::copy_options::recursive);
+  const engine::Path style = sources.path() / "styles/store.json";
+  std::string text = engine::ReadFile(style);
+  const std::string picture = R"({"name": "chest", "use": "icon", "with": {"sprite": "$chest"})";
+  ASSERT_NE(text.find(picture), std::string::npos);
+  text.replace(text.find(picture), std::string_view(R"({"name": "chest")").size(), R"({"name": "lid")");
+  WriteFileSafely(style, text);
+  {
+    Build build(sources.path());
+    RunBuilders(build);
+    WritePackage(build, package.path());
+  }
+  for (const char* card : {"videoAndPaidBoxes/aBox", "videoAndPaidBoxes/sBox", "fireIce"}) {
+    ExpectError(
+        fmt::format("panels/shop/ShopPanel.json: ShopPanel/All3/shopinfoPanel/storeList/scroll_content/{}: "
+                    "has no picture \"chest\" of its box",
+                    card));
+  }
+  CheckPackage(sources.path(), package.path());
 }
 
 TEST(Content, APanelsProblemNamesTheFileItWasBuiltFrom) {
