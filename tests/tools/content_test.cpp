@@ -68,10 +68,11 @@ TEST(Content, APanelsProblemNamesTheFileItWasBuiltFrom) {
   const TemporaryFolder sources;
   WriteFileSafely(sources.path() / "panels/shop/ShopPanel.json", "{}");
   WriteFileSafely(sources.path() / "templates/ShopPanel.txt", "");
-  WriteFileSafely(sources.path() / "templates/Pickups.json", "[]");
+  WriteFileSafely(sources.path() / "panels/lists/Coin.json", R"([{"name": "Gem"}])");
+  WriteFileSafely(sources.path() / "templates/loot/Coin.json", "{}");
   EXPECT_EQ(TreeSource(sources.path(), "ShopPanel"), "panels/shop/ShopPanel.json");
-  EXPECT_EQ(TreeSource(sources.path(), "Pickups"), "templates/Pickups.json");
-  EXPECT_EQ(TreeSource(sources.path(), "Coin"), std::nullopt) << "one of the list in Pickups.json";
+  EXPECT_EQ(TreeSource(sources.path(), "Coin"), "templates/loot/Coin.json") << "not the list that shares its name";
+  EXPECT_EQ(TreeSource(sources.path(), "Gem"), std::nullopt) << "one of the list in Coin.json";
 }
 
 TEST(Content, StylesMergeFillAndRepeat) {

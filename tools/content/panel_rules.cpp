@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "game/lobby/shop/box_items.h"
 
@@ -11,9 +12,10 @@ std::optional<std::string> TreeSource(const engine::Path& sources, std::string_v
   for (const std::string_view folder : {"panels", "templates"}) {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder, ignored)) {
-      if (entry.path().stem() == key && entry.path().extension() == ".json") {
-        return entry.path().lexically_relative(sources).generic_string();
-      }
+      if (entry.path().stem() != key || entry.path().extension() != ".json") continue;
+      // A file that holds a list of trees is named after none of them, though one of another file may share its name.
+      const std::optional<engine::Json> document = engine::Json::TryParse(engine::ReadFile(entry.path()));
+      if (document && !document->IsArray()) return entry.path().lexically_relative(sources).generic_string();
     }
   }
   return std::nullopt;
