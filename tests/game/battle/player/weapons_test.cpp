@@ -290,7 +290,13 @@ TEST_F(Weapons, IdleHammersShareTheCircleEvenlyAsCardsChangeTheirNumber) {
   EXPECT_EQ(Out("shot_hammer").size(), 2);
 }
 
-TEST_F(Weapons, AnIdleHammerTurnsOnceASecondFromTheMomentTheLevelWasLoaded) {
+// The lobby waits longer before the battle in one than in the other, so that the level loads half a second apart on
+// the program's clock: a hammer that turned on that clock would be a quarter turn out at least once.
+class IdleHammer : public Weapons, public testing::WithParamInterface<float> {};
+
+TEST_P(IdleHammer, TurnsOnceASecondFromTheMomentTheLevelWasLoaded) {
+  EnterLobby();
+  Run(GetParam());
   Start(weapon_id::kChainHammer);
   Shoot();
   Run(1);
@@ -304,6 +310,8 @@ TEST_F(Weapons, AnIdleHammerTurnsOnceASecondFromTheMomentTheLevelWasLoaded) {
     EXPECT_LT(Distance(Flat(Out("shot_hammer").front()->Position()), place), 0.01f) << turned;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Weapons, IdleHammer, testing::Values(0.0f, 0.5f));
 
 TEST_F(Weapons, LightningHoldsTheThreeNearestInItsConeAndRampsUp) {
   Start(weapon_id::kLightningGun);

@@ -388,9 +388,12 @@ TEST_F(Shop, ABoxCardWithoutItsPictureOpensWithNoneAndTheRestOfTheStoreWorks) {
     Tap("ShopPanel/collectOne");
     EXPECT_EQ(ItemsOnServer(), items + 1);
   };
-  opens("ShopPanel/sBox/single", Get("ShopPanel/sBox/chest").Get<Image>().GetSprite());
+  const Sprite* chest = Get("ShopPanel/sBox/chest").Get<Image>().GetSprite();
+  opens("ShopPanel/sBox/single", chest);
   opens("ShopPanel/aBox/single", nullptr);
   opens("ShopPanel/aVideoBox/watch", nullptr);
+  // A show that hid the picture for them must show it again.
+  opens("ShopPanel/sBox/single", chest);
   ExpectAgreement();
 }
 
