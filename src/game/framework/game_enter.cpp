@@ -90,6 +90,7 @@ void SystemControl::ChangeAccount() {
     return;
   }
   m_IsFristLogin = false;
+  MyServerData::instance().LeaveAccount();
   MyServerData::ClearReadyFlags();
   MyServerData::StartUpFailed = false;
   HudCore::CloseHud(HudTag::SetPanel);

@@ -68,6 +68,12 @@ class MyServerData : public Component {
   // The gold of the shop's last gold purchase.
   static inline int GetGoldCount = 0;
 
+  // What the login under way belongs to.
+  Owner Login() const { return login_; }
+  // Ends the login under way and the reads made for the account, and takes no reply to a read until the next token
+  // is set: no reply for an account left behind may reach the next.
+  void LeaveAccount();
+
   // The account. The three counts are signed changes.
   Routine StartServerPost(std::string data);
   void GetUserData();
@@ -132,9 +138,17 @@ class MyServerData : public Component {
   void AddListenerGetMail();
   void _connection_OnError(const std::string& message);
   void DeliverPayout(const std::string& server_call_back);
+  // What the start-up fetches read belongs to the token they were asked with; while no account is logged in, to
+  // nobody.
+  Owner Reads() const { return reads_ ? Owner(*reads_) : Owner(); }
+
+  // It begins the reads of each new token.
+  friend class ServerData;
 
   static inline Ref<MyServerData> instance_;
   std::shared_ptr<HubConnection> _connection;
+  Scope login_;
+  std::optional<Scope> reads_;
 };
 
 }  // namespace game
