@@ -55,7 +55,7 @@ void MyServerData::GetBackpackData() {
                         .ready_flag = &IsBackPackData,
                         .status_line = "BackpackData===",
                         .success_line = "BackpackData==="};
-  call.Send(Reads(), [](const std::string& text) {
+  call.Send(this, [](const std::string& text) {
     UserData& profile = UserData::instance();
     // After an account switch the lobby is still alive, and must never see half a backpack.
     WeaponMaterialData materials;

@@ -59,9 +59,11 @@ void MyServerData::ClearReadyFlags() {
   for (bool* flag : kReadyFlags) *flag = false;
 }
 
+Owner MyServerData::Account() { return instance_ && instance_->account_ ? Owner(*instance_->account_) : Owner(); }
+
 void MyServerData::LeaveAccount() {
   login_.Cancel();
-  reads_.reset();
+  account_.reset();
 }
 
 // Neither token may reach the log, and so neither may the address or the reply.
@@ -90,8 +92,8 @@ void ServerData::SetToken(std::string value) {
   UserData::instance().m_MyRankData = {};
 
   MyServerData& server = MyServerData::instance();
-  // What was read with the last token may be another account's, and may come in after what is read now.
-  server.reads_.emplace();
+  // What was asked with the last token may be another account's, and may come in after what is read now.
+  server.account_.emplace();
   server.GetUserData();
   server.GetBackpackData();
   server.GetTalentData();
@@ -107,7 +109,7 @@ void MyServerData::GetUserData() {
                         .ready_flag = &IsUserData,
                         .status_line = "获取玩家信息回调 =",
                         .success_line = "获取玩家信息成功 ="};
-  call.Send(Reads(), [](const std::string& text) {
+  call.Send(this, [](const std::string& text) {
     const ReplyValue account = ReplyValue::Parse(text);
     ServerUserData::Flags = account["flags"].Int();
     ServerUserData::Gold = account["gold"].Int();

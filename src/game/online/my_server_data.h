@@ -70,8 +70,10 @@ class MyServerData : public Component {
 
   // What the login under way belongs to.
   Owner Login() const { return login_; }
-  // Ends the login under way and the reads made for the account, and takes no reply to a read until the next token
-  // is set: no reply for an account left behind may reach the next.
+  // What is asked of the server belongs to the token it was asked with, and while no account is logged in, to nobody:
+  // no reply for an account left behind may reach the next.
+  static Owner Account();
+  // Ends the login under way and what was asked for the account.
   void LeaveAccount();
 
   // The account. The three counts are signed changes.
@@ -138,17 +140,13 @@ class MyServerData : public Component {
   void AddListenerGetMail();
   void _connection_OnError(const std::string& message);
   void DeliverPayout(const std::string& server_call_back);
-  // What the start-up fetches read belongs to the token they were asked with; while no account is logged in, to
-  // nobody.
-  Owner Reads() const { return reads_ ? Owner(*reads_) : Owner(); }
-
-  // It begins the reads of each new token.
+  // It begins the account of each new token.
   friend class ServerData;
 
   static inline Ref<MyServerData> instance_;
   std::shared_ptr<HubConnection> _connection;
   Scope login_;
-  std::optional<Scope> reads_;
+  std::optional<Scope> account_;
 };
 
 }  // namespace game

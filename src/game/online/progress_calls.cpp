@@ -28,7 +28,7 @@ void ChangeTalent(TalentData& talents, int type, int index, int id, int level) {
 
 void MyServerData::GetTalentData() {
   const ServerCall call{.path = "/api/User/GetUserGenes", .ready_flag = &IsTalentData, .status_line = "获取基因天赋 ="};
-  call.Send(Reads(), [](const std::string& text) {
+  call.Send(this, [](const std::string& text) {
     // After an account switch the lobby is still alive, and must never see half a list.
     TalentData talents = UserData::instance().PlayerProperty;
     talents.TalentIdList.clear();
@@ -63,7 +63,7 @@ void MyServerData::SetTalentData(int type, int index, int id, int level, int gol
 void MyServerData::GetGameLevelData() {
   const ServerCall call{
       .path = "/api/User/GetGameLevel", .ready_flag = &IsGameLevelData, .status_line = "获取关卡数据 ="};
-  call.Send(Reads(), [](const std::string& text) {
+  call.Send(this, [](const std::string& text) {
     const ReplyValue reply = ReplyValue::Parse(text);
     GameLevelServerData& progress = UserData::instance().m_GameLevelServerData;
     progress.GameLevel1 = reply["classicsNum"].Int();
@@ -84,7 +84,7 @@ void MyServerData::SetGameLevelData(int level1, int level2) {
 
 void MyServerData::GetSignData() {
   const ServerCall call{.path = "/api/User/GetLastSignIn", .ready_flag = &IsSignData, .status_line = kSignInStatusLine};
-  call.Send(Reads(), [](const std::string& text) {
+  call.Send(this, [](const std::string& text) {
     const ReplyValue reply = ReplyValue::Parse(text);
     SignInData& sign_in = UserData::instance().SignInData;
     sign_in.SignInDays = reply["signInNum"].Int();

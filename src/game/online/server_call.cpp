@@ -35,7 +35,11 @@ Pending<HttpReply> ServerCall::Send(const Owner& owner, Apply apply) const {
   Pending<HttpReply> pending = Http::Send(Request());
   // Closed first, and even when the owner has gone: a reply that nobody takes must not leave the overlay up for good.
   if (overlay) pending.Then(Owner::Forever(), [](const HttpReply& /*reply*/) { HudCore::CloseHud(HudTag::WaitPanel); });
-  pending.Then(owner, [call = *this, apply = std::move(apply)](const HttpReply& reply) { Judge(call, reply, apply); });
+  pending.Then(owner,
+               [call = *this, apply = std::move(apply), account = MyServerData::Account()](const HttpReply& reply) {
+                 // Asked for an account that has been left since.
+                 if (account.Alive()) Judge(call, reply, apply);
+               });
   return pending;
 }
 

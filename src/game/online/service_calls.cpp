@@ -109,7 +109,7 @@ void MyServerData::GetMailData(Done action) {
                         .status_line = "获取邮件数据 =",
                         .success_line = "获取邮件数据成功 =",
                         .failure_line = "获取邮件数据失败 ="};
-  call.Send(Reads(), [action](const std::string& text) {
+  call.Send(this, [action](const std::string& text) {
     std::vector<MessageServerMail> mails;
     for (const ReplyValue& entry : ReplyValue::Parse(text).Items()) {
       // One bad mail must not keep the others, and the lobby, from the player.
@@ -156,7 +156,7 @@ void MyServerData::GetNotice(DoneWithText action) {
                         .status_line = "获取公告 =",
                         .success_line = "获取公告成功 =",
                         .failure_line = "获取公告失败 ="};
-  call.Send(Reads(), [action](const std::string& text) {
+  call.Send(this, [action](const std::string& text) {
     IsNData = true;
     action(text);
   });

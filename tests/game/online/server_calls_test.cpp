@@ -357,15 +357,17 @@ TEST_F(ServerCalls, TheAccountSwitchWorksThereAndBack) {
   EXPECT_FALSE(Shown("WebSocketLinkPanel"));
 }
 
-// The replies for the account left behind: to a read asked for before the switch and held until the next account's
-// lobby stands, and to reads asked for with the old token while the next account's login is still to come, as the
-// old account's hub or a panel could.
+// The replies for the account left behind: to a read and a change asked for before the switch and held until the next
+// account's lobby stands, and to reads asked for with the old token while the next account's login is still to come, as
+// the old account's hub or a panel could.
 TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   Connect();
   server().Edit(account(), [](sandbox::AccountState& state) { state.gold = 1111; });
   server().Inject(ReplyFault::Hold("GetAccountInfo"));
+  server().Inject(ReplyFault::Hold("IncreaseGold"));
   server().Inject(ReplyFault::Fail("/api/Account/Login"));
   Client().GetUserData();
+  Client().SetServerUserGold(500);
   Frame();
   SystemControl::ChangeAccount();
   Await("the failed login's notice", [] { return Shown("BootScreen/goNotify"); });
