@@ -52,6 +52,7 @@ void GameEnter::OnFrame() {
 }
 
 void GameEnter::EnterGame() {
+  SystemControl::m_LobbyStands = true;
   HudCore::Show(HudTag::NPanel);
   Msger::Broadcast(msg::kStartGameLoadPanelShow);
 }
@@ -81,7 +82,15 @@ void SceneCore::Update() {
 }
 
 void SystemControl::ChangeAccount() {
+  // The channel may ask during the first login. A second road would begin beside the first, and the lobby would take
+  // the later pass's short queue with nothing of the first built. The request is only a wish: the settings panel
+  // offers the switch again once the lobby stands.
+  if (!m_LobbyStands) {
+    Log::Info("No account switch before the lobby stands");
+    return;
+  }
   m_IsFristLogin = false;
+  MyServerData::instance().LeaveAccount();
   MyServerData::ClearReadyFlags();
   MyServerData::StartUpFailed = false;
   HudCore::CloseHud(HudTag::SetPanel);

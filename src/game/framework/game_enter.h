@@ -53,7 +53,11 @@ class SystemControl {
  public:
   // True until the first account switch. What a scene brings again after that leaves the first pass's in charge.
   static inline bool m_IsFristLogin = true;
+  // Set once the first lobby's start-up queue has run to its end. Until then the first pass is still building what
+  // every later pass relies on, so no switch may begin.
+  static inline bool m_LobbyStands = false;
 
+  // Does nothing before the first lobby stands.
   static void ChangeAccount();
   static void CloseGame();
 };

@@ -59,6 +59,13 @@ void MyServerData::ClearReadyFlags() {
   for (bool* flag : kReadyFlags) *flag = false;
 }
 
+Owner MyServerData::Account() { return instance_ && instance_->account_ ? Owner(*instance_->account_) : Owner(); }
+
+void MyServerData::LeaveAccount() {
+  login_.Cancel();
+  account_.reset();
+}
+
 // Neither token may reach the log, and so neither may the address or the reply.
 Routine MyServerData::StartServerPost(std::string data) {
   const HttpRequest request{.url = ServerIp + "/api/Account/Login?sdkToken=" + PercentEncode(data),
@@ -85,6 +92,8 @@ void ServerData::SetToken(std::string value) {
   UserData::instance().m_MyRankData = {};
 
   MyServerData& server = MyServerData::instance();
+  // What was asked with the last token may be another account's, and may come in after what is read now.
+  server.account_.emplace();
   server.GetUserData();
   server.GetBackpackData();
   server.GetTalentData();

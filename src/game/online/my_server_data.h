@@ -68,6 +68,14 @@ class MyServerData : public Component {
   // The gold of the shop's last gold purchase.
   static inline int GetGoldCount = 0;
 
+  // What the login under way belongs to.
+  Owner Login() const { return login_; }
+  // What is asked of the server belongs to the token it was asked with, and while no account is logged in, to nobody:
+  // no reply for an account left behind may reach the next.
+  static Owner Account();
+  // Ends the login under way and what was asked for the account.
+  void LeaveAccount();
+
   // The account. The three counts are signed changes.
   Routine StartServerPost(std::string data);
   void GetUserData();
@@ -132,9 +140,13 @@ class MyServerData : public Component {
   void AddListenerGetMail();
   void _connection_OnError(const std::string& message);
   void DeliverPayout(const std::string& server_call_back);
+  // It begins the account of each new token.
+  friend class ServerData;
 
   static inline Ref<MyServerData> instance_;
   std::shared_ptr<HubConnection> _connection;
+  Scope login_;
+  std::optional<Scope> account_;
 };
 
 }  // namespace game

@@ -79,7 +79,8 @@ void PelloriSdkIt::AndroidSdkLogin(const std::string& token) {
   }
   SDKData::Token = token;
   MyServerData::ServerIp = Settings::Current().server.production_url;
-  Routines::Start(this, MyServerData::instance().StartServerPost(token));
+  MyServerData& server = MyServerData::instance();
+  Routines::Start(server.Login(), server.StartServerPost(token));
 }
 
 void PelloriSdkIt::AndroidSdkSetUserId(const std::string& user_id) {

@@ -8,7 +8,6 @@ namespace {
 
 void Judge(const ServerCall& call, const HttpReply& reply, const ServerCall::Apply& apply) {
   Log::Info("{}{}{}", call.status_line, reply.status, call.status_shows_reply ? "---" + reply.body : "");
-  if (call.overlay) HudCore::CloseHud(HudTag::WaitPanel);
   if (reply.Ok()) {
     if (call.success_line) Log::Info("{}{}", call.success_line, reply.body);
     ReadReply("reply to " + call.path, [&] { apply(reply.body); });
@@ -34,7 +33,13 @@ HttpRequest ServerCall::Request() const {
 Pending<HttpReply> ServerCall::Send(const Owner& owner, Apply apply) const {
   if (overlay) HudCore::Show(HudTag::WaitPanel, HudOpenType::AddOpen);
   Pending<HttpReply> pending = Http::Send(Request());
-  pending.Then(owner, [call = *this, apply = std::move(apply)](const HttpReply& reply) { Judge(call, reply, apply); });
+  // Closed first, and even when the owner has gone: a reply that nobody takes must not leave the overlay up for good.
+  if (overlay) pending.Then(Owner::Forever(), [](const HttpReply& /*reply*/) { HudCore::CloseHud(HudTag::WaitPanel); });
+  pending.Then(owner,
+               [call = *this, apply = std::move(apply), account = MyServerData::Account()](const HttpReply& reply) {
+                 // Asked for an account that has been left since.
+                 if (account.Alive()) Judge(call, reply, apply);
+               });
   return pending;
 }
 

@@ -1,4 +1,6 @@
 #include "engine/net/http.h"
+#include "engine/platform/host_bridge.h"
+#include "engine/scene/scenes.h"
 #include "game/data/profile/load_data_control.h"
 #include "game/data/tables/item_tables.h"
 #include "game/framework/game_enter.h"
@@ -353,6 +355,70 @@ TEST_F(ServerCalls, TheAccountSwitchWorksThereAndBack) {
   EXPECT_EQ(ServerUserData::UserName, first_name);
   EXPECT_EQ(Profile().PlayerWeapon.EquippedId(), 2);
   EXPECT_FALSE(Shown("WebSocketLinkPanel"));
+}
+
+// The replies for the account left behind: to a read and a change asked for before the switch and held until the next
+// account's lobby stands, and to reads asked for with the old token while the next account's login is still to come, as
+// the old account's hub or a panel could.
+TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
+  Connect();
+  server().Edit(account(), [](sandbox::AccountState& state) { state.gold = 1111; });
+  server().Inject(ReplyFault::Hold("GetAccountInfo"));
+  server().Inject(ReplyFault::Hold("IncreaseGold"));
+  server().Inject(ReplyFault::Fail("/api/Account/Login"));
+  Client().GetUserData();
+  Client().SetServerUserGold(500);
+  Frame();
+  SystemControl::ChangeAccount();
+  Await("the failed login's notice", [] { return Shown("BootScreen/goNotify"); });
+  Client().GetUserData();
+  Client().GetTalentData();
+  Run(0.5f);
+  EXPECT_FALSE(MyServerData::IsUserData || MyServerData::IsTalentData) << "raised for the next account by the last";
+  EXPECT_FALSE(Shown("WaitPanel")) << "left up by a reply that nobody took";
+
+  Tap("BootScreen/btnNotifyRight");
+  Await("the new account's hub", [&] { return server().HubConnections(account()) == 1; });
+  Run(0.2f);
+  server().ReleaseHeld();
+  Run(0.5f);
+  EXPECT_EQ(ServerUserData::UserName, ServerState().nick_name);
+  EXPECT_EQ(ServerUserData::Gold, ServerState().gold);
+}
+
+// The channel logs another account in of itself, with a read of the last login's token still held.
+TEST_F(ServerCalls, ANewTokenEndsTheReadsOfTheLast) {
+  const std::string other_token = "another-channel-account";
+  Prepare();
+  const sandbox::AccountId other = server().AccountOf(other_token);
+  server().Edit(other, [](sandbox::AccountState& state) { state.gold = 2222; });
+  server().Inject(ReplyFault::Hold("GetAccountInfo"));
+  Launch();
+  Await("the start-up fetches", [] { return !ServerData::Token().empty(); });
+  HostBridge::Send("AndroidSdkLogin", other_token);
+  Boot();
+  Await("the hub", [] { return Client().IsHubConnected(); });
+  Run(0.2f);
+  server().ReleaseHeld();
+  Run(0.5f);
+  EXPECT_EQ(ServerUserData::UserName, server().State(other).nick_name);
+  EXPECT_EQ(ServerUserData::Gold, 2222);
+}
+
+// A switch from the boot road that a switch began: the login under way there is for the account left behind.
+TEST_F(ServerCalls, AnAccountSwitchEndsTheLoginUnderWay) {
+  Connect();
+  const sandbox::AccountId first = account();
+  server().Inject(ReplyFault::Hold("/api/Account/Login"));
+  SystemControl::ChangeAccount();
+  Await("the second account's login", [&] { return std::ranges::count(Paths(), "/api/Account/Login") > 0; });
+  SystemControl::ChangeAccount();
+  ASSERT_EQ(account(), first);
+  Await("the lobby again", [] { return Scenes::CurrentName() == scene::kLobby && Shown("LoadPanel/StartBtn"); });
+
+  server().ReleaseHeld();
+  Run(0.5f);
+  EXPECT_EQ(ServerUserData::UserName, ServerState().nick_name);
 }
 
 TEST_F(ServerCalls, TheAccountAndTheDevicesCountersAreTheSameAfterARestart) {

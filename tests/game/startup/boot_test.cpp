@@ -3,6 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/cipher.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/host_bridge.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "game/battle/roguelike/level_state.h"
@@ -10,10 +11,13 @@
 #include "game/framework/config.h"
 #include "game/framework/game_enter.h"
 #include "game/framework/msger.h"
+#include "game/framework/num_format.h"
+#include "game/online/my_server_data.h"
 #include "game/online/pellori_sdk_it.h"
 #include "game/startup/launch.h"
 #include "game/startup/load_config.h"
 #include "game/startup/load_dll.h"
+#include "game/startup/main_enter.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -49,6 +53,10 @@ class BootRoad : public GameTest {
     std::vector<std::string> paths;
     for (const auto& request : server().TakeRequests()) paths.push_back(request.target);
     return paths;
+  }
+  static int CountHolding(const std::vector<std::string>& paths, std::string_view part) {
+    return static_cast<int>(
+        std::ranges::count_if(paths, [part](const std::string& path) { return path.find(part) != path.npos; }));
   }
   // Once a run, however often the road is taken over.
   void ExpectServicesSetUpOnce(std::string_view when) {
@@ -135,9 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoadOver) {
-  const auto count = [](const std::vector<std::string>& paths, std::string_view part) {
-    return std::ranges::count_if(paths, [part](const std::string& path) { return path.find(part) != path.npos; });
-  };
   const ReplyFault failed_update = ReplyFault::Truncate("catalog.json").Times(2);
   const auto await_update_notice = [this] {
     Await("a notice", [] { return Shown("BootScreen/goNotify"); });
@@ -160,7 +165,7 @@ TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoa
   server().Inject(failed_update);
   Tap("BootScreen/btnNotifyRight");
   await_update_notice();
-  EXPECT_EQ(count(RequestedPaths(), "catalog.json"), 2);
+  EXPECT_EQ(CountHolding(RequestedPaths(), "catalog.json"), 2);
   Run(1);
   ExpectServicesSetUpOnce("after a retry before the login");
 
@@ -174,8 +179,8 @@ TEST_F(BootRoad, AFailedCatalogueUpdateGoesOnUnderItsNoticeWhoseRetryTakesTheRoa
   server().ReleaseHeld();
   AwaitStartButton();
   const auto paths = RequestedPaths();
-  EXPECT_EQ(count(paths, "catalog.json"), 1) << "checked once more, and found up to date";
-  EXPECT_EQ(count(paths, "/api/Account/Login"), 1);
+  EXPECT_EQ(CountHolding(paths, "catalog.json"), 1) << "checked once more, and found up to date";
+  EXPECT_EQ(CountHolding(paths, "/api/Account/Login"), 1);
   EXPECT_EQ(CountNodes("gamebase"), 1);
   EXPECT_EQ(CountNodes("LoadPanel"), 1);
   EXPECT_EQ(AssetStore::DownloadSize("preload"), 0);
@@ -297,6 +302,40 @@ TEST_F(BootRoad, AnAccountSwitchRunsTheRoadAgainOnTheFirstPassesServices) {
   Tap("NPanel/btnclose");
   Tap("LoadPanel/StartBtn");
   EXPECT_FALSE(Shown("LoadPanel"));
+}
+
+// The channel may offer its switch before the first lobby stands, while the road asks it for a login and while the
+// road waits for the start-up data. Neither request leaves the road's pass half done or starts another road.
+TEST_F(BootRoad, AnAccountSwitchAskedForBeforeTheFirstLobbyLeavesTheFirstLoginWhole) {
+  constexpr int kGold = 4321;
+  Prepare();
+  server().Edit(account(), [](sandbox::AccountState& state) { state.gold = kGold; });
+  const sandbox::AccountId first = account();
+  const auto ask_for_a_switch = [this] {
+    HostBridge::Send("AndroidToGameActionChangeAccount", "");
+    Run(0.5f);
+  };
+  sandbox().channel().ready = false;
+  server().Inject(ReplyFault::Hold("GetAccountInfo"));
+  Launch();
+  Await("the road at the login", [] { return Logged("SDK Init State：False"); });
+  ask_for_a_switch();
+  sandbox().channel().ready = true;
+  Await("the start-up fetches", [] { return !ServerData::Token().empty(); });
+  ask_for_a_switch();
+  server().ReleaseHeld();
+  AwaitStartButton();
+  Run(1);
+
+  EXPECT_EQ(account(), first);
+  EXPECT_EQ(CountHolding(RequestedPaths(), "/api/Account/Login"), 1);
+  EXPECT_EQ(Stage::Root().FindAllBelow<MainEnter>().size(), 1);
+  EXPECT_EQ(Stage::Root().FindAllBelow<GameEnter>().size(), 1);
+  EXPECT_EQ(ServerUserData::UserName, ServerState().nick_name);
+  EXPECT_EQ(ServerUserData::Gold, kGold);
+  Tap("NPanel/btnclose");
+  Tap("LoadPanel/StartBtn");
+  EXPECT_EQ(TextOf("TopUIPanel/txtGold"), NumFormat::Format(kGold));
 }
 
 TEST_F(BootRoad, ALevelLoadsBehindTheLoadingScreen) {
