@@ -320,5 +320,29 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesIt) {
   }
 }
 
+TEST(TextureFiles, OnlyAPngOfAtMostTheLargestSideIsDecoded) {
+  const Engine engine;
+  const auto big_endian = [](uint32_t number) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift);
+    return bytes;
+  };
+  // Another painter's format: its name, its size, its colours, then no properties and no layers.
+  const auto xcf = [&](uint32_t width, uint32_t height) {
+    return std::string("gimp xcf file", 14) + big_endian(width) + big_endian(height) + std::string(16, '\0');
+  };
+  const auto row = [](int width) { return Texture{width, 1, std::vector<uint8_t>(4 * width, 255)}.EncodePng(); };
+
+  const std::vector<std::string> refused{xcf(16'777'216, 13), xcf(0, 2'130'744'320), row(Texture::kLargestSide + 1)};
+  for (size_t i = 0; i < refused.size(); ++i) {
+    const std::string key = fmt::format("refused{}", i);
+    ExpectError(key + ".png");
+    Assets::Provide(Texture::kKind, {key, key + ".png", refused[i]});
+    EXPECT_FALSE(Assets::Load<Texture>(key)) << i;
+  }
+  Assets::Provide(Texture::kKind, {"longest", "longest.png", row(Texture::kLargestSide)});
+  EXPECT_EQ(Assets::Require<Texture>("longest")->width, Texture::kLargestSide);
+}
+
 }  // namespace
 }  // namespace engine
