@@ -88,10 +88,29 @@ NodePose ReadPose(const tinygltf::Node& node) {
   return pose;
 }
 
+// A picture inside a model comes from where texture files come from, and is read as they are.
+bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std::string* /*warning*/, int /*width*/,
+                 int /*height*/, const unsigned char* bytes, int size, void* /*user*/) {
+  try {
+    Texture picture = Texture::DecodePng({reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)});
+    image->width = picture.width;
+    image->height = picture.height;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image = std::move(picture.rgba);
+    return true;
+  } catch (const Fault& fault) {
+    *error += fmt::format("a picture inside: {}\n", fault.what());
+    return false;
+  }
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view bytes) {
     tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(&ReadPicture, nullptr);
     std::string error;
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());

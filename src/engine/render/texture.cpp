@@ -37,16 +37,18 @@ void CheckPngHeader(std::string_view bytes) {
 
 }  // namespace
 
-Asset<Texture> Texture::Decode(const AssetFile& file) {
-  CheckPngHeader(file.bytes);
-  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
-      SDL_RWFromConstMem(file.bytes.data(), Count(file.bytes)), &SDL_RWclose);
+Asset<Texture> Texture::Decode(const AssetFile& file) { return std::make_shared<Texture>(DecodePng(file.bytes)); }
+
+Texture Texture::DecodePng(std::string_view bytes) {
+  CheckPngHeader(bytes);
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(bytes.data(), Count(bytes)),
+                                                                  &SDL_RWclose);
   const Surface read = Own(IMG_LoadPNG_RW(source.get()));
   const Surface surface = Own(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  auto texture = std::make_shared<Texture>(Texture{surface->w, surface->h, {}});
+  Texture texture{surface->w, surface->h, {}};
   const auto* row = static_cast<const uint8_t*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    texture->rgba.insert(texture->rgba.end(), row, row + kChannels * surface->w);
+    texture.rgba.insert(texture.rgba.end(), row, row + kChannels * surface->w);
   }
   return texture;
 }

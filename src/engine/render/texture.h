@@ -19,6 +19,7 @@ struct Texture {
 
   // Only PNG, and its size is checked before a pixel is decoded.
   static Asset<Texture> Decode(const AssetFile& file);
+  static Texture DecodePng(std::string_view bytes);
 
   int width = 0;
   int height = 0;

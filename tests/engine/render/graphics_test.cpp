@@ -70,6 +70,15 @@ std::string BentPlateGltf(Joint joint = 0) {
        std::to_string(sizeof bytes), EncodeBase64({reinterpret_cast<const char*>(&bytes), sizeof bytes})});
 }
 
+// The model holds a picture, as bytes of its own.
+std::string WithPicture(const std::string& gltf, std::string_view picture) {
+  return ReplaceAll(gltf, R"("buffers":)",
+                    R"("images": [{"uri": "data:image/png;base64,)" + EncodeBase64(picture) + R"("}], "buffers":)");
+}
+
+// As a PNG, a white row of pixels.
+std::string PictureRow(int width) { return Texture{width, 1, std::vector<uint8_t>(4 * width, 255)}.EncodePng(); }
+
 MATCHER_P(Looks, color, "") {
   *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
   return Distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.05f;
@@ -330,13 +339,16 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesIt) {
                                         ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "skin": 0})"),
                                         BentPlateGltf(std::numeric_limits<float>::quiet_NaN()),
                                         BentPlateGltf(0.5f),
-                                        BentPlateGltf(1.0f)};
+                                        BentPlateGltf(1.0f),
+                                        WithPicture(good, PictureRow(Texture::kLargestSide + 1))};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(key + ".gltf");
     Assets::Provide(ModelData::kKind, {key, key + ".gltf", broken[i]});
     EXPECT_FALSE(Assets::Load<ModelData>(key)) << i;
   }
+  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", WithPicture(good, PictureRow(2))});
+  EXPECT_TRUE(Assets::Load<ModelData>("pictured"));
 }
 
 TEST(ModelFiles, ANaNInAVertexColourIsTakenAsZero) {
@@ -361,16 +373,15 @@ TEST(TextureFiles, OnlyAPngOfAtMostTheLargestSideIsDecoded) {
   const auto xcf = [&](uint32_t width, uint32_t height) {
     return std::string("gimp xcf file", 14) + big_endian(width) + big_endian(height) + std::string(16, '\0');
   };
-  const auto row = [](int width) { return Texture{width, 1, std::vector<uint8_t>(4 * width, 255)}.EncodePng(); };
-
-  const std::vector<std::string> refused{xcf(16'777'216, 13), xcf(0, 2'130'744'320), row(Texture::kLargestSide + 1)};
+  const std::vector<std::string> refused{xcf(16'777'216, 13), xcf(0, 2'130'744'320),
+                                         PictureRow(Texture::kLargestSide + 1)};
   for (size_t i = 0; i < refused.size(); ++i) {
     const std::string key = fmt::format("refused{}", i);
     ExpectError(key + ".png");
     Assets::Provide(Texture::kKind, {key, key + ".png", refused[i]});
     EXPECT_FALSE(Assets::Load<Texture>(key)) << i;
   }
-  Assets::Provide(Texture::kKind, {"longest", "longest.png", row(Texture::kLargestSide)});
+  Assets::Provide(Texture::kKind, {"longest", "longest.png", PictureRow(Texture::kLargestSide)});
   EXPECT_EQ(Assets::Require<Texture>("longest")->width, Texture::kLargestSide);
 }
 
