@@ -1,6 +1,7 @@
 #include "engine/core/database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -31,6 +32,38 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// SQLite gives one code both for a header that forbids writing and for a file that it is not let write. Root is let
+// write any file, so a file that no one is meant to write counts as refused too.
+bool MayWrite(const Path& file) {
+  using std::filesystem::perms;
+  std::error_code unknown;
+  const perms permissions = std::filesystem::status(file, unknown).permissions();
+  const perms anyone_writes = perms::owner_write | perms::group_write | perms::others_write;
+  return !unknown && access(file.c_str(), W_OK) == 0 && (permissions & anyone_writes) != perms::none;
+}
+
+bool IsOutsideTheBytes(int status, int detailed_status, const Path& file) {
+  switch (status) {
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+    case SQLITE_AUTH:
+      return true;
+    case SQLITE_READONLY:
+      // The detailed codes name a folder, a lock or a journal that cannot be written.
+      return detailed_status != SQLITE_READONLY || !MayWrite(file);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool Database::Row::IsInt(int column) const { return std::holds_alternative<int64_t>(At(columns, column)); }
@@ -46,7 +79,13 @@ const std::string& Database::Row::Text(int column) const {
 }
 
 Database::Database(const Path& file) : file_(file) {
-  if (!std::filesystem::exists(file)) WriteFileSafely(file, "", Access::kUserOnly);
+  if (!std::filesystem::exists(file)) {
+    try {
+      WriteFileSafely(file, "", Access::kUserOnly);
+    } catch (const Fault& refusal) {
+      throw UnreachableDatabase(refusal.what());
+    }
+  }
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(file.c_str(), &opened);
   handle_ = {opened, sqlite3_close};
@@ -89,7 +128,7 @@ int Database::ChangedRows() const { return sqlite3_changes(handle_.get()); }
 void Database::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(handle_.get()));
-  if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) throw DamagedDatabase(message);
+  if (IsOutsideTheBytes(status, sqlite3_extended_errcode(handle_.get()), file_)) throw UnreachableDatabase(message);
   throw Fault(message);
 }
 

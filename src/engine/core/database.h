@@ -17,8 +17,9 @@ struct sqlite3;
 
 namespace engine {
 
-// The file is not a database, or is a broken one.
-class DamagedDatabase : public Fault {
+// The file cannot be read or written for a cause outside its bytes: the permissions of the file or its folder, a full
+// disk, a lock that another holds, a failing device. Any other failure lies in the statement or in the file.
+class UnreachableDatabase : public Fault {
  public:
   using Fault::Fault;
 };

@@ -88,7 +88,11 @@ void WriteFile(const Path& path, std::string_view bytes) { Replace(path, bytes, 
 
 void SetAside(const Path& path) {
   std::error_code error;
-  fs::rename(path, path.string() + ".unreadable", error);
+  Path aside = path.string() + ".unreadable";
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+    aside = fmt::format("{}.unreadable.{}", path.string(), number);
+  }
+  fs::rename(path, aside, error);
   if (error) Log::Warning("cannot set {} aside: {}", path.string(), error.message());
 }
 

@@ -23,7 +23,8 @@ void WriteFileSafely(const Path& path, std::string_view bytes, Access access = A
 // The same without the wait for the disk, for files that can be made or fetched again.
 void WriteFile(const Path& path, std::string_view bytes);
 
-// Renames a damaged file to NAME.unreadable, so that it neither stops the next start nor is lost.
+// Renames a damaged file to NAME.unreadable, so that it neither stops the next start nor is lost. When that name is
+// taken by one set aside before, the file becomes NAME.unreadable.2, then .3, and so on.
 void SetAside(const Path& path);
 
 // True for a name that stays inside the folder it is joined to: letters, digits and "._-" only, with no leading dot.

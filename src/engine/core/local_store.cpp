@@ -21,8 +21,12 @@ void Load(const Path& file) {
   database.emplace(file);
   database->RunScript("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   for (const Database::Row& row : database->Run("SELECT CAST(key AS TEXT), value FROM store")) {
+    // Cast to text, only a missing key reads as a number.
+    if (row.IsInt(0)) Fail("{}: a key is missing", file.string());
     values[row.Text(0)] = row.IsInt(1) ? Value(Saturate(row.Int(1))) : Value(row.Text(1));
   }
+  // Changes nothing but asks to write, so that a store that SQLite would only read is found now, not at each save.
+  database->Run("DELETE FROM store WHERE key IS NULL");
 }
 
 void Persist(const char* sql, std::initializer_list<Database::Parameter> parameters) {
@@ -50,7 +54,10 @@ void LocalStore::Open(const Path& folder) {
   const Path file = folder / "store.sqlite";
   try {
     Load(file);
-  } catch (const DamagedDatabase& damage) {
+  } catch (const UnreachableDatabase&) {
+    throw;
+  } catch (const Fault& damage) {
+    // SQLite could reach the file, and the statements are the store's own: what stops them lies in the file's bytes.
     Log::Error("{}; it is set aside and a new one begun", damage.what());
     database.reset();
     SetAside(file);

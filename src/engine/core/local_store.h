@@ -10,7 +10,9 @@ namespace engine {
 
 class LocalStore {
  public:
-  // A damaged store is set aside and a new one begun. Until it is opened, the store lives in memory.
+  // A store that SQLite can reach but not use is set aside and a new one begun; one that it cannot read or write for a
+  // cause outside the file's bytes, such as permissions or a full disk, is a fault that names the file. Until it is
+  // opened, the store lives in memory.
   static void Open(const Path& folder);
   static void Close();
   static const Path& Folder();

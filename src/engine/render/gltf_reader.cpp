@@ -2,6 +2,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -61,6 +62,16 @@ float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor)
   }
 }
 
+// The sRGB curve clamps, but lets NaN through: that is taken as 0.
+uint8_t ColorByte(float value) { return static_cast<uint8_t>(std::clamp(Trunc(std::round(value * 255.0f)), 0, 255)); }
+
+// Whatever type of number stored it, a joint is an index into the skin's list.
+int JointIndex(float value, size_t joint_count) {
+  Check(value >= 0 && value < static_cast<float>(joint_count) && value == std::floor(value),
+        "a vertex names a joint that its skin does not have");
+  return static_cast<int>(value);
+}
+
 NodePose ReadPose(const tinygltf::Node& node) {
   NodePose pose;
   if (node.matrix.size() == 16) {
@@ -77,10 +88,29 @@ NodePose ReadPose(const tinygltf::Node& node) {
   return pose;
 }
 
+// A picture inside a model comes from where texture files come from, and is read as they are.
+bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std::string* /*warning*/, int /*width*/,
+                 int /*height*/, const unsigned char* bytes, int size, void* /*user*/) {
+  try {
+    Texture picture = Texture::DecodePng({reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)});
+    image->width = picture.width;
+    image->height = picture.height;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image = std::move(picture.rgba);
+    return true;
+  } catch (const Fault& fault) {
+    *error += fmt::format("a picture inside: {}\n", fault.what());
+    return false;
+  }
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view bytes) {
     tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(&ReadPicture, nullptr);
     std::string error;
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());
@@ -150,7 +180,8 @@ class Reader {
     return std::make_shared<Texture>(Texture{image.width, image.height, image.image});
   }
 
-  void AddPrimitive(const tinygltf::Primitive& primitive, bool skinned, Mesh& mesh) const {
+  // `skin` is the node's, if it has one.
+  void AddPrimitive(const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Mesh& mesh) const {
     const tinygltf::Material material =
         primitive.material < 0 ? tinygltf::Material() : file_.materials.at(primitive.material);
     const Vec3 base_color = ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
@@ -168,14 +199,17 @@ class Reader {
       if (taken.at(index) < 0) {
         taken[index] = static_cast<int>(mesh.vertices.size());
         const Vec3 linear = colors.empty() ? base_color : base_color * Vec3(colors.at(index));
-        const glm::u8vec3 color(glm::round(glm::convertLinearToSRGB(linear) * 255.0f));
+        const Vec3 color = glm::convertLinearToSRGB(linear);
         mesh.vertices.push_back({positions[index] * kReflectPoint,
-                                 {color.r, color.g, color.b},
+                                 {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b)},
                                  glow,
                                  uvs.empty() ? Vec2(0) : Vec2(uvs.at(index))});
-        if (skinned) {
-          const glm::ivec4 joint(joints.at(index));
-          mesh.influences.push_back({{joint.x, joint.y, joint.z, joint.w}, weights.at(index)});
+        if (skin) {
+          const Vec4 joint = joints.at(index);
+          const size_t count = skin->joints.size();
+          mesh.influences.push_back({{JointIndex(joint.x, count), JointIndex(joint.y, count),
+                                      JointIndex(joint.z, count), JointIndex(joint.w, count)},
+                                     weights.at(index)});
         }
       }
       mesh.indices.push_back(taken[index]);
@@ -185,8 +219,9 @@ class Reader {
   std::shared_ptr<const Mesh> ReadMesh(const tinygltf::Node& node) const {
     if (node.mesh < 0) return nullptr;
     auto mesh = std::make_shared<Mesh>();
+    const tinygltf::Skin* skin = node.skin < 0 ? nullptr : &file_.skins.at(node.skin);
     for (const tinygltf::Primitive& primitive : file_.meshes.at(node.mesh).primitives) {
-      if (primitive.mode == TINYGLTF_MODE_TRIANGLES) AddPrimitive(primitive, node.skin >= 0, *mesh);
+      if (primitive.mode == TINYGLTF_MODE_TRIANGLES) AddPrimitive(primitive, skin, *mesh);
     }
     mesh->FitBounds();
     return mesh;

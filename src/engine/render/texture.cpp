@@ -17,15 +17,38 @@ Surface Own(SDL_Surface* surface) {
   return {surface, &SDL_FreeSurface};
 }
 
+// A decoder takes whatever size a file claims, so the claim is read first: the signature, then the header chunk, which
+// must come first and opens with the width and the height.
+void CheckPngHeader(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  constexpr size_t kWidthAt = 16;
+  constexpr size_t kHeightAt = 20;
+  if (bytes.size() < kHeightAt + 4 || !bytes.starts_with(kSignature)) Fail("it is not a PNG file");
+  const auto side = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+  };
+  const auto usable = [](uint32_t length) { return length >= 1 && length <= Texture::kLargestSide; };
+  if (!usable(side(kWidthAt)) || !usable(side(kHeightAt))) {
+    Fail("it is {} x {}, and each side must be from 1 to {}", side(kWidthAt), side(kHeightAt), Texture::kLargestSide);
+  }
+}
+
 }  // namespace
 
-Asset<Texture> Texture::Decode(const AssetFile& file) {
-  const Surface read = Own(IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), Count(file.bytes)), /*freesrc=*/1));
+Asset<Texture> Texture::Decode(const AssetFile& file) { return std::make_shared<Texture>(DecodePng(file.bytes)); }
+
+Texture Texture::DecodePng(std::string_view bytes) {
+  CheckPngHeader(bytes);
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(bytes.data(), Count(bytes)),
+                                                                  &SDL_RWclose);
+  const Surface read = Own(IMG_LoadPNG_RW(source.get()));
   const Surface surface = Own(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  auto texture = std::make_shared<Texture>(Texture{surface->w, surface->h, {}});
+  Texture texture{surface->w, surface->h, {}};
   const auto* row = static_cast<const uint8_t*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    texture->rgba.insert(texture->rgba.end(), row, row + kChannels * surface->w);
+    texture.rgba.insert(texture.rgba.end(), row, row + kChannels * surface->w);
   }
   return texture;
 }

@@ -14,7 +14,12 @@ namespace engine {
 
 struct Texture {
   static constexpr std::string_view kKind = "textures";
+  // The longest side of a picture that is read from a file.
+  static constexpr int kLargestSide = 8192;
+
+  // Only PNG, and its size is checked before a pixel is decoded.
   static Asset<Texture> Decode(const AssetFile& file);
+  static Texture DecodePng(std::string_view bytes);
 
   int width = 0;
   int height = 0;

@@ -14,7 +14,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr float kLargestSide = 8192;
+constexpr float kLargestSide = Texture::kLargestSide;
 
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
 

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/core/cipher.h"
+#include "engine/core/database.h"
 #include "engine/core/fault.h"
 #include "engine/core/local_store.h"
 #include "engine/core/numbers.h"
@@ -51,8 +53,51 @@ class Storage : public testing::Test {
     LocalStore::Open(folder_.path());
   }
 
+  // A store of one row, written by the store itself, with one byte of its file changed.
+  void WriteWithByte(size_t at, char byte) {
+    Reopen();
+    LocalStore::SetText("kept", "old");
+    LocalStore::Close();
+    std::string bytes = ReadFile(store_);
+    bytes.at(at) = byte;
+    WriteFileSafely(store_, bytes);
+  }
+
+  // Gives the one row of the table a value that claims more than a gigabyte, which SQLite refuses before it
+  // reads any of it. The row's cell is written anew at the end of the table's page: the size of its record, the part
+  // of the record that the page keeps, and the number of the page where the rest would begin.
+  void OversizeTheValue() const {
+    constexpr size_t kPageSize = 4096;
+    constexpr size_t kTableAt = kPageSize;  // The first table after the schema has the second page.
+    constexpr uint64_t kLength = 1'200'000'000;
+    const auto varint = [](uint64_t number) {
+      std::string bytes(1, static_cast<char>(number & 0x7f));
+      while ((number >>= 7) != 0) bytes.insert(0, 1, static_cast<char>(0x80 | (number & 0x7f)));
+      return bytes;
+    };
+    // The header's own size, then a text of one byte and a text of kLength.
+    const std::string header = "\x07\x0f" + varint(2 * kLength + 13);
+    const uint64_t record = header.size() + 1 + kLength;
+    // What an index page keeps of a record too long for it: at least the least, so that the rest fills whole pages.
+    constexpr uint64_t kUsable = kPageSize - 12, kLeast = kUsable * 32 / 255 - 23, kMost = kUsable * 64 / 255 - 23;
+    uint64_t kept = kLeast + (record - kLeast) % (kPageSize - 4);
+    if (kept > kMost) kept = kLeast;
+    const std::string cell =
+        varint(record) + header + "a" + std::string(kept - header.size() - 1, 'x') + std::string("\0\0\0\3", 4);
+
+    std::string bytes = ReadFile(store_);
+    const size_t cell_at = kPageSize - cell.size();
+    bytes.replace(kTableAt + cell_at, cell.size(), cell);
+    for (const size_t pointer_at : {5, 8}) {  // Where the page's cells begin, and where its first cell is.
+      bytes.at(kTableAt + pointer_at) = static_cast<char>(cell_at >> 8);
+      bytes.at(kTableAt + pointer_at + 1) = static_cast<char>(cell_at & 0xff);
+    }
+    WriteFileSafely(store_, bytes);
+  }
+
   TemporaryFolder folder_;
   Path file_ = folder_.path() / "Save" / "file.sav";
+  Path store_ = folder_.path() / "store.sqlite";
 };
 
 TEST_F(Storage, TheStoreKeepsTextsAndIntegersApart) {
@@ -76,6 +121,62 @@ TEST_F(Storage, ADamagedStoreIsSetAside) {
   Reopen();
   LocalStore::SetInt("count", 1);
   EXPECT_EQ(ReadFile(folder_.path() / "store.sqlite.unreadable"), std::string(5000, 'x'));
+}
+
+TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
+  const auto schema = [&](const char* sql) { return [this, sql] { Database(store_).RunScript(sql); }; };
+  struct Damage {
+    std::function<void()> make;
+    const char* reason;
+  };
+  const std::vector<Damage> damages{
+      {[&] { WriteWithByte(47, 0x7f); }, "unsupported file format"},            // the schema's format number
+      {[&] { WriteWithByte(18, 5); }, "attempt to write a readonly database"},  // the version that may write the file
+      {schema("CREATE TABLE store (name TEXT PRIMARY KEY, value)"), "no such column: key"},
+      {schema("CREATE TABLE store (key TEXT PRIMARY KEY, value); INSERT INTO store VALUES (NULL, 1)"),
+       "a key is missing"},
+      {[&] {
+         schema(
+             "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO store VALUES ('a', 'x')")();
+         OversizeTheValue();
+       },
+       "string or blob too big"}};
+  ExpectError("store.sqlite");
+  for (size_t i = 0; i < damages.size(); ++i) {
+    LocalStore::Close();
+    std::filesystem::remove(store_);
+    damages[i].make();
+    const std::string damaged = ReadFile(store_);
+    Reopen();
+    LocalStore::SetInt("count", 1);
+    Reopen();
+    EXPECT_EQ(LocalStore::GetInt("count"), 1) << damages[i].reason;
+    EXPECT_TRUE(Logged(fmt::format("{}: {}; it is set aside and a new one begun", store_.string(), damages[i].reason)))
+        << damages[i].reason;
+    const std::string aside = i == 0 ? ".unreadable" : fmt::format(".unreadable.{}", i + 1);
+    EXPECT_TRUE(TryReadFile(store_.string() + aside) == damaged) << damages[i].reason << " is not in " << aside;
+  }
+}
+
+// Its header forbids writing as well, because the tests may run as root, whom no permission stops: the bytes are those
+// that the test above sets aside, and only the permissions tell the two apart. A file that no one may write was made so
+// on purpose, and is not the store's to move.
+TEST_F(Storage, AStoreThatNoOneMayWriteIsAnErrorThatNamesItAndStaysWhereItIs) {
+  using std::filesystem::perms;
+  WriteWithByte(18, 5);
+  std::filesystem::permissions(store_, perms::owner_read | perms::group_read | perms::others_read);
+  ExpectError("store.sqlite: attempt to write a readonly database");
+  EXPECT_FALSE(Guard([&] { Reopen(); }));
+  EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable"));
+
+  // Where SQLite made the files that it keeps beside the store, it gave them the store's permissions.
+  for (const char* beside : {"", "-wal", "-shm"}) {
+    std::error_code absent;
+    std::filesystem::permissions(store_.string() + beside, perms::owner_write, std::filesystem::perm_options::add,
+                                 absent);
+  }
+  Reopen();
+  EXPECT_TRUE(std::filesystem::exists(store_.string() + ".unreadable"));
 }
 
 TEST_F(Storage, AFullDiskLosesNothingAlreadySaved) {

@@ -34,25 +34,50 @@ std::string PlateGltf() {
                     "BYTES", EncodeBase64({reinterpret_cast<const char*>(corners.data()), sizeof corners}));
 }
 
-// The same plate as the part "body", carried wholly by the part "bone".
-std::string BentPlateGltf() {
+// The same plate with a colour at each corner: three floats a corner, as `colours` holds their bytes.
+std::string PlateGltf(std::string_view colours) {
+  std::string gltf = ReplaceAll(PlateGltf(), R"({"POSITION": 0})", R"({"POSITION": 0, "COLOR_0": 1})");
+  gltf = ReplaceAll(gltf, R"("type": "VEC3"}])",
+                    R"("type": "VEC3"}, {"bufferView": 1, "componentType": 5126, "count": 6, "type": "VEC3"}])");
+  gltf = ReplaceAll(gltf, R"("byteLength": 72}])", R"("byteLength": 72}, {"buffer": 1, "byteLength": 72}])");
+  return ReplaceAll(
+      gltf, R"("}]})",
+      R"("}, {"byteLength": 72, "uri": "data:application/octet-stream;base64,)" + EncodeBase64(colours) + R"("}]})");
+}
+
+// The same plate as the part "body", carried wholly by the part "bone", which each vertex names as `joint`.
+template <class Joint = uint8_t>
+std::string BentPlateGltf(Joint joint = 0) {
   struct Bytes {
     std::array<float, 18> corners{0, -1, 0, -2, -1, 0, -2, 1, 0, 0, -1, 0, -2, 1, 0, 0, 1, 0};
-    std::array<uint8_t, 24> joints{};
+    std::array<Joint, 24> joints{};
     std::array<float, 24> weights{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
   } bytes;
-  static_assert(sizeof bytes == 192);
-  return ReplaceAll(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+  for (size_t i = 0; i < bytes.joints.size(); i += 4) bytes.joints[i] = joint;
+  const size_t weights_at = sizeof bytes.corners + sizeof bytes.joints;
+  static_assert(sizeof bytes == sizeof bytes.corners + sizeof bytes.joints + sizeof bytes.weights);
+  return FillPlaces(
+      R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
     "nodes": [{"name": "body", "mesh": 0, "skin": 0}, {"name": "bone"}], "skins": [{"joints": [1]}],
     "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2}}]}],
     "accessors": [{"bufferView": 0, "componentType": 5126, "count": 6, "type": "VEC3"},
-      {"bufferView": 1, "componentType": 5121, "count": 6, "type": "VEC4"},
+      {"bufferView": 1, "componentType": {0}, "count": 6, "type": "VEC4"},
       {"bufferView": 2, "componentType": 5126, "count": 6, "type": "VEC4"}],
-    "bufferViews": [{"buffer": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": 24},
-      {"buffer": 0, "byteOffset": 96, "byteLength": 96}],
-    "buffers": [{"byteLength": 192, "uri": "data:application/octet-stream;base64,BYTES"}]})",
-                    "BYTES", EncodeBase64({reinterpret_cast<const char*>(&bytes), sizeof bytes}));
+    "bufferViews": [{"buffer": 0, "byteLength": 72}, {"buffer": 0, "byteOffset": 72, "byteLength": {1}},
+      {"buffer": 0, "byteOffset": {2}, "byteLength": 96}],
+    "buffers": [{"byteLength": {3}, "uri": "data:application/octet-stream;base64,{4}"}]})",
+      {std::is_same_v<Joint, float> ? "5126" : "5121", std::to_string(sizeof bytes.joints), std::to_string(weights_at),
+       std::to_string(sizeof bytes), EncodeBase64({reinterpret_cast<const char*>(&bytes), sizeof bytes})});
 }
+
+// The model holds a picture, as bytes of its own.
+std::string WithPicture(const std::string& gltf, std::string_view picture) {
+  return ReplaceAll(gltf, R"("buffers":)",
+                    R"("images": [{"uri": "data:image/png;base64,)" + EncodeBase64(picture) + R"("}], "buffers":)");
+}
+
+// As a PNG, a white row of pixels.
+std::string PictureRow(int width) { return Texture{width, 1, std::vector<uint8_t>(4 * width, 255)}.EncodePng(); }
 
 MATCHER_P(Looks, color, "") {
   *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
@@ -311,13 +336,53 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesIt) {
                                         ReplaceAll(good, R"("count": 6)", R"("count": 7)"),
                                         ReplaceAll(good, R"("POSITION": 0)", R"("POSITION": 3)"),
                                         ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "children": [0]})"),
-                                        ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "skin": 0})")};
+                                        ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "skin": 0})"),
+                                        BentPlateGltf(std::numeric_limits<float>::quiet_NaN()),
+                                        BentPlateGltf(0.5f),
+                                        BentPlateGltf(1.0f),
+                                        WithPicture(good, PictureRow(Texture::kLargestSide + 1))};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(key + ".gltf");
     Assets::Provide(ModelData::kKind, {key, key + ".gltf", broken[i]});
     EXPECT_FALSE(Assets::Load<ModelData>(key)) << i;
   }
+  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", WithPicture(good, PictureRow(2))});
+  EXPECT_TRUE(Assets::Load<ModelData>("pictured"));
+}
+
+TEST(ModelFiles, ANaNInAVertexColourIsTakenAsZero) {
+  const Engine engine;
+  std::string nan_colours;
+  for (int number = 0; number < 18; ++number) nan_colours.append("\x00\x00\xc0\x7f", 4);
+  Assets::Provide(ModelData::kKind, {"colourless", "colourless.gltf", PlateGltf(nan_colours)});
+  const auto model = Assets::Require<ModelData>("colourless");
+  for (const Mesh::Vertex& vertex : model->merged->vertices) {
+    EXPECT_EQ(vertex.color, (std::array<uint8_t, 3>{0, 0, 0}));
+  }
+}
+
+TEST(TextureFiles, OnlyAPngOfAtMostTheLargestSideIsDecoded) {
+  const Engine engine;
+  const auto big_endian = [](uint32_t number) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift);
+    return bytes;
+  };
+  // Another painter's format: its name, its size, its colours, then no properties and no layers.
+  const auto xcf = [&](uint32_t width, uint32_t height) {
+    return std::string("gimp xcf file", 14) + big_endian(width) + big_endian(height) + std::string(16, '\0');
+  };
+  const std::vector<std::string> refused{xcf(16'777'216, 13), xcf(0, 2'130'744'320),
+                                         PictureRow(Texture::kLargestSide + 1)};
+  for (size_t i = 0; i < refused.size(); ++i) {
+    const std::string key = fmt::format("refused{}", i);
+    ExpectError(key + ".png");
+    Assets::Provide(Texture::kKind, {key, key + ".png", refused[i]});
+    EXPECT_FALSE(Assets::Load<Texture>(key)) << i;
+  }
+  Assets::Provide(Texture::kKind, {"longest", "longest.png", PictureRow(Texture::kLargestSide)});
+  EXPECT_EQ(Assets::Require<Texture>("longest")->width, Texture::kLargestSide);
 }
 
 }  // namespace
