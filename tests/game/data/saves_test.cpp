@@ -109,6 +109,14 @@ TEST_F(Saves, AnUnreadableRecordIsSetAsideAndTheStartGoesOn) {
   EXPECT_EQ(SettingCore::m_SoundValue, 0.5);
   EXPECT_FALSE(LocalData::GetLocalDataInfo(2).isSave);
   for (const auto& [key, text] : damaged) EXPECT_EQ(LocalStore::GetText(key + ".unreadable"), text);
+
+  // Damaged once more, it is set aside beside the first.
+  const std::string again = R"({"AgreePrivacy":"yes"})";
+  LocalStore::SetText("userdata", again);
+  ExpectError("userdata");
+  Restart();
+  EXPECT_EQ(LocalStore::GetText("userdata.unreadable"), damaged.at("userdata"));
+  EXPECT_EQ(LocalStore::GetText("userdata.unreadable.2"), again);
 }
 
 TEST_F(Saves, DailyCountersResetWhenTheDayOfTheMonthDiffers) {
