@@ -37,6 +37,8 @@ TEST(Content, RefusesABoxCardOfTheStoreWithoutThePictureOfItsBox) {
   for (const char* card : {"Store/boxes/aBox", "Store/boxes/sBox", "Store/fireIce"}) {
     ExpectError(fmt::format("panels.json: {}: has no picture \"chest\" of its box", card));
   }
+  AllowError(": has no Text \"");
+  AllowError(": has no Button \"");
   CheckBoxCards(panel, "panels.json");
 }
 

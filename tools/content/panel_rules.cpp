@@ -27,10 +27,17 @@ void CheckBoxCards(const engine::Template& panel, std::string_view file) {
     for (engine::Node* child : nodes[i]->Children()) nodes.push_back(child);
     const auto* section = nodes[i]->Find<game::BoxSection>();
     if (!section) continue;
-    for (engine::Node* card : section->Cards()) {
-      if (card && !game::BoxSection::FindPicture(*card)) {
-        engine::Log::Error("{}: {}: has no picture \"{}\" of its box", file, card->FullPath(),
+    for (const game::BoxSection::Card& card : section->Cards()) {
+      if (!card.node) {
+        engine::Log::Error("{}: {}: has no card \"{}\"", file, nodes[i]->FullPath(), card.field);
+        continue;
+      }
+      if (!game::BoxSection::FindPicture(*card.node)) {
+        engine::Log::Error("{}: {}: has no picture \"{}\" of its box", file, card.node->FullPath(),
                            game::BoxSection::kPicture);
+      }
+      for (const auto& [part, component] : game::BoxSection::MissingParts(*card.node, card.paid)) {
+        engine::Log::Error("{}: {}: has no {} \"{}\"", file, card.node->FullPath(), component, part);
       }
     }
   }
