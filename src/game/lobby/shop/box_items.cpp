@@ -99,7 +99,7 @@ template <class Parts>
 Parts BindParts(Node& card) {
   std::vector<BoxSection::MissingPart> missing;
   Parts parts = FindParts<Parts>(card, missing);
-  if (!missing.empty()) Fail("{} has no {} \"{}\"", card.FullPath(), missing[0].component, missing[0].name);
+  if (!missing.empty()) FailMissingPart("{} has no {} \"{}\"", card.FullPath(), missing[0].component, missing[0].name);
   return parts;
 }
 
@@ -124,7 +124,7 @@ void BoxSection::Describe(Fields& fields) {
 
 void BoxSection::Init() {
   for (const Card& card : Cards()) {
-    if (!card.node) Fail("{} has no card \"{}\"", node().FullPath(), card.field);
+    if (!card.node) FailMissingPart("{} has no card \"{}\"", node().FullPath(), card.field);
     if (card.paid) {
       InitPaidCard(*card.node, *card.box, card.contents_text, card.highlighted);
     } else {
