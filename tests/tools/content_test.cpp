@@ -130,11 +130,61 @@ TEST_P(BrokenStoreContent, IsRefusedWithTheFileTheCardAndThePart) {
   const TemporaryFolder sources, package;
   BuildChangedContent(sources, package, broken.file, broken.from, broken.to);
   for (const std::string& problem : broken.problems) ExpectError(fmt::format("{}{}", kStoreList, problem));
+  // At the first of them, the store's own set-up stops too.
+  ExpectError("panels/shop/ShopPanel.json: setting the panel up stops: panelbase/ShopPanel/All3/");
   CheckPackage(sources.path(), package.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenStoreContent, testing::ValuesIn(kBrokenStores),
                          [](const auto& broken) { return std::string(broken.param.name); });
+
+// Content in which a panel's own set-up would stop at a part that its code binds, and what the check says of it.
+struct BrokenPanel {
+  const char* name;
+  const char* file;
+  const char* from;
+  const char* to;
+  const char* problem;
+};
+
+const BrokenPanel kBrokenPanels[] = {
+    {"SettingsWithoutTheirCloseButton", "panels/services/SetPanel.json",
+     R"({"name": "btnclose", "use": "button_close", "LayoutExempt": {}},)", "",
+     R"(panels/services/SetPanel.json: setting the panel up stops: "SetPanel" has no node "btnclose")"},
+    {"RevivalButtonRenamed", "panels/battle/RevivalPanel.json", R"({"name": "getbtn", )", R"({"name": "getBtn", )",
+     R"(panels/battle/RevivalPanel.json: setting the panel up stops: "RevivalPanel" has no node "getbtn")"},
+    {"NoticeThatIsNoText", "panels/online/NPanel.json",
+     R"({"name": "Describe", "use": "paragraph", "Text": {"markup": false}})", R"({"name": "Describe"})",
+     "panels/online/NPanel.json: setting the panel up stops: panelbase/NPanel/bg/well/view/scroll_content/Describe has "
+     "no engine::Text"},
+};
+
+class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
+
+TEST_P(BrokenPanelContent, IsRefusedWithTheFileAndThePart) {
+  const BrokenPanel& broken = GetParam();
+  const TemporaryFolder sources, package;
+  BuildChangedContent(sources, package, broken.file, broken.from, broken.to);
+  ExpectError(broken.problem);
+  CheckPackage(sources.path(), package.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenPanelContent, testing::ValuesIn(kBrokenPanels),
+                         [](const auto& broken) { return std::string(broken.param.name); });
+
+TEST(Content, RefusesAPanelWithoutItsFile) {
+  const TemporaryFolder sources, package;
+  std::filesystem::copy(engine::Path(QUELVANE_SOURCE_DIR) / "content", sources.path(),
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(sources.path() / "panels/services/RankPanel.json");
+  {
+    Build build(sources.path());
+    RunBuilders(build);
+    WritePackage(build, package.path());
+  }
+  ExpectError(R"(RankPanel: setting the panel up stops: the panel "RankPanel" has no layout)");
+  CheckPackage(sources.path(), package.path());
+}
 
 TEST(Content, APanelsProblemNamesTheFileItWasBuiltFrom) {
   const TemporaryFolder sources;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "game/lobby/shop/box_items.h"
@@ -19,6 +20,11 @@ std::optional<std::string> TreeSource(const engine::Path& sources, std::string_v
     }
   }
   return std::nullopt;
+}
+
+std::string TreeFile(const engine::Path& sources, std::string_view key) {
+  if (std::optional<std::string> source = TreeSource(sources, key)) return *std::move(source);
+  return engine::Require(engine::AssetStore::CurrentCatalogue().Find(engine::Template::kKind, key), key).file;
 }
 
 void CheckBoxCards(const engine::Template& panel, std::string_view file) {
