@@ -19,6 +19,24 @@ using engine::Json;
 using engine::TemporaryFolder;
 using engine::WriteFileSafely;
 
+constexpr std::string_view kStoreList =
+    "panels/shop/ShopPanel.json: ShopPanel/All3/shopinfoPanel/storeList/scroll_content/";
+
+// A copy of the starter content, with one text of one of its files replaced, built into `package`.
+void BuildChangedContent(const TemporaryFolder& sources, const TemporaryFolder& package, std::string_view file,
+                         std::string_view from, std::string_view to) {
+  std::filesystem::copy(engine::Path(QUELVANE_SOURCE_DIR) / "content", sources.path(),
+                        std::filesystem::copy_options::recursive);
+  const engine::Path changed = sources.path() / file;
+  std::string text = engine::ReadFile(changed);
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  WriteFileSafely(changed, text.replace(at, from.size(), to));
+  Build build(sources.path());
+  RunBuilders(build);
+  WritePackage(build, package.path());
+}
+
 TEST(Content, TheStarterContentPassesItsCheck) {
   CheckPackage(engine::Path(QUELVANE_SOURCE_DIR) / "content", engine::PackageFolder());
 }
@@ -37,30 +55,134 @@ TEST(Content, RefusesABoxCardOfTheStoreWithoutThePictureOfItsBox) {
   for (const char* card : {"Store/boxes/aBox", "Store/boxes/sBox", "Store/fireIce"}) {
     ExpectError(fmt::format("panels.json: {}: has no picture \"chest\" of its box", card));
   }
+  AllowError(": has no Text \"");
+  AllowError(": has no Button \"");
   CheckBoxCards(panel, "panels.json");
 }
 
 TEST(Content, TheCheckNamesThePanelFileOfAStoreCardThatLostItsPicture) {
   const TemporaryFolder sources, package;
+  BuildChangedContent(sources, package, "styles/store.json",
+                      R"({"name": "chest", "use": "icon", "with": {"sprite": "$chest"})",
+                      R"({"name": "lid", "use": "icon", "with": {"sprite": "$chest"})");
+  for (const char* card : {"videoAndPaidBoxes/aBox", "videoAndPaidBoxes/sBox", "fireIce"}) {
+    ExpectError(fmt::format("{}{}: has no picture \"chest\" of its box", kStoreList, card));
+  }
+  CheckPackage(sources.path(), package.path());
+}
+
+// Content in which the store's set-up would stop at a card, and what the check says of it below the store's list.
+struct BrokenStore {
+  const char* name;
+  const char* file;
+  const char* from;
+  const char* to;
+  std::vector<std::string> problems;
+};
+
+const BrokenStore kBrokenStores[] = {
+    {"GuaranteeLeftOutOfThePaidBox",
+     "styles/store.json",
+     R"({"name": "guarantee", "use": "label", "with": {"size": 40, "align": "l"}, "Rect": "t 190 -240 900 70"},)",
+     "",
+     {R"(videoAndPaidBoxes/aBox: has no Text "guarantee")", R"(videoAndPaidBoxes/sBox: has no Text "guarantee")",
+      R"(fireIce: has no Text "guarantee")"}},
+    {"ContentsLeftOutOfTheVideoBox",
+     "styles/store.json",
+     R"({"name": "contents", "use": "label", "with": {"size": 38}, "Rect": "b 0 200 600 170"},)",
+     "",
+     {R"(videoAndPaidBoxes/videoBoxes/sVideoBox: has no Text "contents")",
+      R"(videoAndPaidBoxes/videoBoxes/aVideoBox: has no Text "contents")"}},
+    {"TenRenamed",
+     "styles/store.json",
+     R"({"name": "ten", )",
+     R"({"name": "tens", )",
+     {R"(videoAndPaidBoxes/aBox: has no Button "ten")", R"(videoAndPaidBoxes/sBox: has no Button "ten")",
+      R"(fireIce: has no Button "ten")"}},
+    {"SinglePriceLostThroughTheButtonsStyle",
+     "styles/store.json",
+     R"("with": {"amount": "singlePrice", )",
+     R"("with": {)",
+     {R"(videoAndPaidBoxes/aBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/sBox: has no Text "singlePrice")",
+      R"(fireIce: has no Text "singlePrice")"}},
+    {"PreviewThatIsNoButton",
+     "styles/store.json",
+     R"({"name": "preview", "use": "button_icon", "with": {"sprite": "icon_info"}, "Rect": "tr -26 -24 120 126"})",
+     R"({"name": "preview", "use": "icon", "with": {"sprite": "icon_info"}, "Rect": "tr -26 -24 120 126"})",
+     {R"(videoAndPaidBoxes/aBox: has no Button "preview")", R"(videoAndPaidBoxes/sBox: has no Button "preview")",
+      R"(fireIce: has no Button "preview")"}},
+    {"PaidCardLeftOutOfThePage",
+     "styles/store_page.json",
+     R"("a_card": "aBox", )",
+     "",
+     {R"(videoAndPaidBoxes: has no card "a_card")"}},
+    {"FireAndIceCardLeftOutOfThePage",
+     "styles/store_page.json",
+     R"("card": ".", )",
+     "",
+     {R"(fireIce: has no card "card")"}},
+};
+
+class BrokenStoreContent : public testing::TestWithParam<BrokenStore> {};
+
+TEST_P(BrokenStoreContent, IsRefusedWithTheFileTheCardAndThePart) {
+  const BrokenStore& broken = GetParam();
+  const TemporaryFolder sources, package;
+  BuildChangedContent(sources, package, broken.file, broken.from, broken.to);
+  for (const std::string& problem : broken.problems) ExpectError(fmt::format("{}{}", kStoreList, problem));
+  // At the first of them, the store's own set-up stops too.
+  ExpectError("panels/shop/ShopPanel.json: setting the panel up stops: panelbase/ShopPanel/All3/");
+  CheckPackage(sources.path(), package.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenStoreContent, testing::ValuesIn(kBrokenStores),
+                         [](const auto& broken) { return std::string(broken.param.name); });
+
+// Content in which a panel's own set-up would stop at a part that its code binds, and what the check says of it.
+struct BrokenPanel {
+  const char* name;
+  const char* file;
+  const char* from;
+  const char* to;
+  const char* problem;
+};
+
+const BrokenPanel kBrokenPanels[] = {
+    {"SettingsWithoutTheirCloseButton", "panels/services/SetPanel.json",
+     R"({"name": "btnclose", "use": "button_close", "LayoutExempt": {}},)", "",
+     R"(panels/services/SetPanel.json: setting the panel up stops: "SetPanel" has no node "btnclose")"},
+    {"RevivalButtonRenamed", "panels/battle/RevivalPanel.json", R"({"name": "getbtn", )", R"({"name": "getBtn", )",
+     R"(panels/battle/RevivalPanel.json: setting the panel up stops: "RevivalPanel" has no node "getbtn")"},
+    {"NoticeThatIsNoText", "panels/online/NPanel.json",
+     R"({"name": "Describe", "use": "paragraph", "Text": {"markup": false}})", R"({"name": "Describe"})",
+     "panels/online/NPanel.json: setting the panel up stops: panelbase/NPanel/bg/well/view/scroll_content/Describe has "
+     "no engine::Text"},
+};
+
+class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
+
+TEST_P(BrokenPanelContent, IsRefusedWithTheFileAndThePart) {
+  const BrokenPanel& broken = GetParam();
+  const TemporaryFolder sources, package;
+  BuildChangedContent(sources, package, broken.file, broken.from, broken.to);
+  ExpectError(broken.problem);
+  CheckPackage(sources.path(), package.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenPanelContent, testing::ValuesIn(kBrokenPanels),
+                         [](const auto& broken) { return std::string(broken.param.name); });
+
+TEST(Content, RefusesAPanelWithoutItsFile) {
+  const TemporaryFolder sources, package;
   std::filesystem::copy(engine::Path(QUELVANE_SOURCE_DIR) / "content", sources.path(),
                         std::filesystem::copy_options::recursive);
-  const engine::Path style = sources.path() / "styles/store.json";
-  std::string text = engine::ReadFile(style);
-  const std::string picture = R"({"name": "chest", "use": "icon", "with": {"sprite": "$chest"})";
-  ASSERT_NE(text.find(picture), std::string::npos);
-  text.replace(text.find(picture), std::string_view(R"({"name": "chest")").size(), R"({"name": "lid")");
-  WriteFileSafely(style, text);
+  std::filesystem::remove(sources.path() / "panels/services/RankPanel.json");
   {
     Build build(sources.path());
     RunBuilders(build);
     WritePackage(build, package.path());
   }
-  for (const char* card : {"videoAndPaidBoxes/aBox", "videoAndPaidBoxes/sBox", "fireIce"}) {
-    ExpectError(
-        fmt::format("panels/shop/ShopPanel.json: ShopPanel/All3/shopinfoPanel/storeList/scroll_content/{}: "
-                    "has no picture \"chest\" of its box",
-                    card));
-  }
+  ExpectError(R"(RankPanel: setting the panel up stops: the panel "RankPanel" has no layout)");
   CheckPackage(sources.path(), package.path());
 }
 

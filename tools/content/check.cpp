@@ -1,5 +1,6 @@
 #include "content/check.h"
 
+#include "content/panel_rehearsal.h"
 #include "content/panel_rules.h"
 #include "content/table_rules/table_check.h"
 #include "engine/assets/asset_store.h"
@@ -31,9 +32,7 @@ void CheckTemplates(const Path& sources) {
   for (const std::string& key : Assets::Keys(Template::kKind)) {
     const auto tree = Assets::Load<Template>(key);
     if (!tree) continue;
-    const std::optional<std::string> source = TreeSource(sources, key);
-    CheckBoxCards(*tree,
-                  source ? *source : Require(AssetStore::CurrentCatalogue().Find(Template::kKind, key), key).file);
+    CheckBoxCards(*tree, TreeFile(sources, key));
   }
 }
 
@@ -49,6 +48,7 @@ void CheckPackage(const Path& sources, const Path& package) {
   LoadEvery<AnimatorController>();
   CheckTemplates(sources);
   LoadEvery<Scene>();
+  RehearsePanels(sources);
 }
 
 }  // namespace content

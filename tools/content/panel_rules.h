@@ -1,4 +1,4 @@
-// Rules of panels that their code takes for granted, although a panel that breaks one still loads and mostly works.
+// Rules of panels that their code takes for granted and that loading a panel does not test.
 #pragma once
 
 #include <optional>
@@ -10,11 +10,14 @@
 
 namespace content {
 
-// Logs an error for each box card of the store that has no picture of its box. `file` is the template's file.
 // The file under `sources` that the panel or template `key` was built from, so that a problem names the file to mend.
 // None when no file is named after it, as when one file holds a list of trees.
 std::optional<std::string> TreeSource(const engine::Path& sources, std::string_view key);
+// The file to name for the tree `key`: its source, or else the built file that holds it.
+std::string TreeFile(const engine::Path& sources, std::string_view key);
 
+// Logs an error for each box card of the store that its section does not name, that has no picture of its box, or that
+// lacks a part that its code binds. `file` is the template's file.
 void CheckBoxCards(const engine::Template& panel, std::string_view file);
 
 }  // namespace content

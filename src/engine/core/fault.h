@@ -17,12 +17,24 @@ class Fault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A node or a component that code takes for granted and a tree lacks: the fault of the content, not of the code.
+class MissingPart : public Fault {
+ public:
+  using Fault::Fault;
+};
+
 [[noreturn]] void ThrowFault(fmt::string_view format, fmt::format_args args);
+[[noreturn]] void ThrowMissingPart(fmt::string_view format, fmt::format_args args);
 void ReportFault(const std::exception& fault);
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
   ThrowFault(format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+[[noreturn]] void FailMissingPart(fmt::format_string<Args...> format, Args&&... args) {
+  ThrowMissingPart(format, fmt::make_format_args(args...));
 }
 
 // Runs `action`. A fault in it is logged as an error and gives false.

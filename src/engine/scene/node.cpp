@@ -109,13 +109,13 @@ bool Node::IsWithin(const Node& ancestor) const {
 }
 
 Node& Node::Child(int index) const {
-  if (index < 0 || index >= ChildCount()) Fail("{} has no child {}", FullPath(), index);
+  if (index < 0 || index >= ChildCount()) FailMissingPart("{} has no child {}", FullPath(), index);
   return *children_[index];
 }
 
 Node& Node::Child(std::string_view path) const {
   Node* child = FindChild(path);
-  if (!child) Fail("{} has no child \"{}\"", FullPath(), path);
+  if (!child) FailMissingPart("{} has no child \"{}\"", FullPath(), path);
   return *child;
 }
 
@@ -167,6 +167,8 @@ Component& Node::AddComponent(ComponentMaker make) {
   return component;
 }
 
-void Node::FailMissing(const std::type_info& type) const { Fail("{} has no {}", FullPath(), TypeName(type)); }
+void Node::FailMissing(const std::type_info& type) const {
+  FailMissingPart("{} has no {}", FullPath(), TypeName(type));
+}
 
 }  // namespace engine

@@ -41,69 +41,76 @@
 namespace game {
 namespace {
 
+constexpr bool kShownAtStart = true;
+
 template <class Panel>
-void Add(std::string_view name) {
-  HudCore::Register(name, std::make_unique<Panel>());
+void Add(std::vector<HudView::Entry>& entries, std::string_view name, bool shown_at_start = false) {
+  entries.push_back({name, std::make_unique<Panel>(), shown_at_start});
 }
 
 }  // namespace
 
+std::vector<HudView::Entry> HudView::Catalogue() {
+  std::vector<Entry> entries;
+  Add<InitPanel>(entries, HudTag::InitPanel);
+  Add<SetPanel>(entries, HudTag::SetPanel);
+  Add<SaveDataPanel>(entries, HudTag::SaveDataPanel);
+  Add<NoticePanel>(entries, HudTag::NoticePanel);
+  Add<MunePanel>(entries, HudTag::MunePanel);
+  Add<MainPanel>(entries, HudTag::MainPanel);
+  Add<DeadPanel>(entries, HudTag::DeadPanel);
+  Add<NewPlayerPanel>(entries, HudTag::NewPlayerPanel);
+  Add<HitTextPanel>(entries, HudTag::HitTextPanel);
+  Add<TouchPanel>(entries, HudTag::TouchPanel);
+  Add<AgeRatingPanel>(entries, HudTag::AgeRatingPanel);
+  Add<InformationPanel>(entries, HudTag::InformationPanel);
+  Add<PrivacyPanel>(entries, HudTag::PrivacyPanel);
+  Add<LoadPanel>(entries, HudTag::LoadPanel, kShownAtStart);
+  Add<ShopPanel>(entries, HudTag::ShopPanel);
+  Add<TaskPanel>(entries, HudTag::TaskPanel);
+  Add<WaitPanel>(entries, HudTag::WaitPanel);
+  Add<RevivalPanel>(entries, HudTag::RevivalPanel);
+  Add<SignInPanel>(entries, HudTag::SignInPanel);
+  Add<RewardPanel>(entries, HudTag::RewardPanel);
+  Add<GMPanel>(entries, HudTag::GMPanel);
+  Add<RoguelikePanel>(entries, HudTag::RoguelikePanel);
+  Add<UseRoguelikePanel>(entries, HudTag::UseRoguelikePanel);
+  Add<PrivacyNotifyPanel>(entries, HudTag::PrivacyNotifyPanel);
+  Add<GuidePanel>(entries, HudTag::GuidePanel);
+  Add<OperationGuidePanel>(entries, HudTag::OperationGuidePanel);
+  Add<ChooseFiringModePanel>(entries, HudTag::ChooseFiringModePanel);
+  Add<CloseGameTipsPanel>(entries, HudTag::CloseGameTipsPanel);
+  Add<ChestPanel>(entries, HudTag::ChestPanel);
+  Add<WeaponTrialPanel>(entries, HudTag::WeaponTrialPanel);
+  Add<ExtraReinforcePanel>(entries, HudTag::ExtraReinforcePanel);
+  Add<DoubleRogueItemPanel>(entries, HudTag::DoubleRogueItemPanel);
+  Add<TopUIPanel>(entries, HudTag::TopUIPanel, kShownAtStart);
+  Add<TalentPanel>(entries, HudTag::TalentPanel);
+  Add<HelpPanel>(entries, HudTag::HelpPanel);
+  Add<PurchaseVitalityPanel>(entries, HudTag::PurchaseVitalityPanel);
+  Add<OfflinePanel>(entries, HudTag::OfflinePanel, kShownAtStart);
+  Add<TaskPanelShow>(entries, HudTag::TaskPanelShow, kShownAtStart);  // It never hides; its banner does.
+  Add<RankPanel>(entries, HudTag::RankPanel);
+  Add<NoNetworkPanel>(entries, HudTag::NoNetworkPanel);
+  Add<WebSocketLinkPanel>(entries, HudTag::WebSocketLinkPanel);
+  Add<ChangeNamePanel>(entries, HudTag::ChangeNamePanel);
+  Add<BattleBeginBuffPanel>(entries, HudTag::BattleBeginBuffPanel);
+  Add<UpgradePlayerLVAgainPanel>(entries, HudTag::UpgradePlayerLVAgainPanel);
+  Add<FinalBattleEffectPanel>(entries, HudTag::FinalBattleEffectPanel);
+  Add<PurchaseWeaponPanel>(entries, HudTag::PurchaseWeaponPanel);
+  Add<DailyShopMallPanel>(entries, HudTag::DailyShopMallPanel);
+  Add<ShowProductItemsPanel>(entries, HudTag::ShowProductItemsPanel);
+  Add<MailPanel>(entries, HudTag::MailPanel);
+  Add<CdkeyPanel>(entries, HudTag::CdkeyPanel);
+  Add<NPanel>(entries, HudTag::NPanel);
+  return entries;
+}
+
 void HudView::InitHud() {
-  Add<InitPanel>(HudTag::InitPanel);
-  Add<SetPanel>(HudTag::SetPanel);
-  Add<SaveDataPanel>(HudTag::SaveDataPanel);
-  Add<NoticePanel>(HudTag::NoticePanel);
-  Add<MunePanel>(HudTag::MunePanel);
-  Add<MainPanel>(HudTag::MainPanel);
-  Add<DeadPanel>(HudTag::DeadPanel);
-  Add<NewPlayerPanel>(HudTag::NewPlayerPanel);
-  Add<HitTextPanel>(HudTag::HitTextPanel);
-  Add<TouchPanel>(HudTag::TouchPanel);
-  Add<AgeRatingPanel>(HudTag::AgeRatingPanel);
-  Add<InformationPanel>(HudTag::InformationPanel);
-  Add<PrivacyPanel>(HudTag::PrivacyPanel);
-  Add<LoadPanel>(HudTag::LoadPanel);
-  HudCore::Show(HudTag::LoadPanel);
-  Add<ShopPanel>(HudTag::ShopPanel);
-  Add<TaskPanel>(HudTag::TaskPanel);
-  Add<WaitPanel>(HudTag::WaitPanel);
-  Add<RevivalPanel>(HudTag::RevivalPanel);
-  Add<SignInPanel>(HudTag::SignInPanel);
-  Add<RewardPanel>(HudTag::RewardPanel);
-  Add<GMPanel>(HudTag::GMPanel);
-  Add<RoguelikePanel>(HudTag::RoguelikePanel);
-  Add<UseRoguelikePanel>(HudTag::UseRoguelikePanel);
-  Add<PrivacyNotifyPanel>(HudTag::PrivacyNotifyPanel);
-  Add<GuidePanel>(HudTag::GuidePanel);
-  Add<OperationGuidePanel>(HudTag::OperationGuidePanel);
-  Add<ChooseFiringModePanel>(HudTag::ChooseFiringModePanel);
-  Add<CloseGameTipsPanel>(HudTag::CloseGameTipsPanel);
-  Add<ChestPanel>(HudTag::ChestPanel);
-  Add<WeaponTrialPanel>(HudTag::WeaponTrialPanel);
-  Add<ExtraReinforcePanel>(HudTag::ExtraReinforcePanel);
-  Add<DoubleRogueItemPanel>(HudTag::DoubleRogueItemPanel);
-  Add<TopUIPanel>(HudTag::TopUIPanel);
-  HudCore::Show(HudTag::TopUIPanel);
-  Add<TalentPanel>(HudTag::TalentPanel);
-  Add<HelpPanel>(HudTag::HelpPanel);
-  Add<PurchaseVitalityPanel>(HudTag::PurchaseVitalityPanel);
-  Add<OfflinePanel>(HudTag::OfflinePanel);
-  HudCore::Show(HudTag::OfflinePanel);
-  Add<TaskPanelShow>(HudTag::TaskPanelShow);
-  HudCore::Show(HudTag::TaskPanelShow);  // It never hides; its banner does.
-  Add<RankPanel>(HudTag::RankPanel);
-  Add<NoNetworkPanel>(HudTag::NoNetworkPanel);
-  Add<WebSocketLinkPanel>(HudTag::WebSocketLinkPanel);
-  Add<ChangeNamePanel>(HudTag::ChangeNamePanel);
-  Add<BattleBeginBuffPanel>(HudTag::BattleBeginBuffPanel);
-  Add<UpgradePlayerLVAgainPanel>(HudTag::UpgradePlayerLVAgainPanel);
-  Add<FinalBattleEffectPanel>(HudTag::FinalBattleEffectPanel);
-  Add<PurchaseWeaponPanel>(HudTag::PurchaseWeaponPanel);
-  Add<DailyShopMallPanel>(HudTag::DailyShopMallPanel);
-  Add<ShowProductItemsPanel>(HudTag::ShowProductItemsPanel);
-  Add<MailPanel>(HudTag::MailPanel);
-  Add<CdkeyPanel>(HudTag::CdkeyPanel);
-  Add<NPanel>(HudTag::NPanel);
+  for (Entry& entry : Catalogue()) {
+    HudCore::Register(entry.name, std::move(entry.panel));
+    if (entry.shown_at_start) HudCore::Show(entry.name);
+  }
 }
 
 }  // namespace game

@@ -19,8 +19,6 @@
 namespace game {
 namespace {
 
-constexpr int kStarterWeapon = 1;
-
 // The stored form of the profile. What the server holds is written as 0 or null, and never read.
 struct Userdata {
   int Gold = 0;

@@ -24,6 +24,9 @@ inline constexpr int kHealth = 11;
 
 class UserData : public Component {
  public:
+  // The weapon that every account begins with.
+  static constexpr int kStarterWeapon = 1;
+
   static UserData& instance() { return Require(instance_, "the profile"); }
   static bool Exists() { return static_cast<bool>(instance_); }
 

@@ -12,7 +12,7 @@ namespace game {
 
 void HudBase::Init() {
   const auto layout = AssetManager::LoadSync(name);
-  if (!layout) Fail("the panel \"{}\" has no layout", name);
+  if (!layout) FailMissingPart("the panel \"{}\" has no layout", name);
   gameObject = layout->Spawn(GameEnter::panelbase.Get());
   gameObject->SetName(name);
   canvas = gameObject->Get<Canvas>();
@@ -56,7 +56,7 @@ void HudBase::SetDistance(float distance) {
 
 LanguageText HudBase::BindText(Node& element, int key) {
   Text* text = element.FindBelow<Text>();
-  if (!text) Fail("{} has no text", element.FullPath());
+  if (!text) FailMissingPart("{} has no text", element.FullPath());
   return {*text, key};
 }
 

@@ -16,7 +16,7 @@ Node* HudDictionary::Find(std::string_view name) const {
 
 Node& HudDictionary::Get(std::string_view name) const {
   Node* node = Find(name);
-  if (!node) Fail("\"{}\" has no node \"{}\"", root_name_, name);
+  if (!node) FailMissingPart("\"{}\" has no node \"{}\"", root_name_, name);
   return *node;
 }
 

@@ -2,11 +2,20 @@
 #pragma once
 
 #include "game/common.h"
+#include "game/framework/ui/hud_base.h"
 
 namespace game {
 
 class HudView {
  public:
+  struct Entry {
+    std::string_view name;
+    std::unique_ptr<HudBase> panel;
+    bool shown_at_start;
+  };
+  // Every panel, made anew and not yet created, in the order of registration. The content check sets them up too.
+  static std::vector<Entry> Catalogue();
+  // Registers them, and shows those that stand from the start.
   static void InitHud();
 };
 

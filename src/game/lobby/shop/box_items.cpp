@@ -1,5 +1,6 @@
 #include "game/lobby/shop/box_items.h"
 
+#include "engine/core/type_name.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/widgets.h"
 #include "game/data/profile/user_data.h"
@@ -32,6 +33,13 @@ const Sprite* PictureOf(Node& card) {
   return picture ? picture->GetSprite() : nullptr;
 }
 
+// As the panel's files call it: "Text", not "engine::Text".
+template <class T>
+std::string ComponentName() {
+  const std::string name = TypeName(typeid(T));
+  return name.substr(name.rfind(':') + 1);
+}
+
 // A section is set up again with every account, and its buttons must keep one action each.
 void SetClick(Button& button, Owner owner, Action action) {
   button.on_click.Clear();
@@ -40,38 +48,115 @@ void SetClick(Button& button, Owner owner, Action action) {
 
 }  // namespace
 
+// The parts that a card's code binds. The code reaches them only through these, which name each part and its
+// component once, so that the content check looks for just what the code takes.
+struct BoxSection::CardParts {
+  Text* contents = nullptr;
+  Button* preview = nullptr;
+
+  template <class Part>
+  void Describe(const Part& part) {
+    part("contents", contents);
+    part("preview", preview);
+  }
+};
+
+// singlePrice and tenPrice are the amounts on the buttons.
+struct BoxSection::PaidCardParts : CardParts {
+  Text* singlePrice = nullptr;
+  Text* tenPrice = nullptr;
+  Text* guarantee = nullptr;
+  Button* single = nullptr;
+  Button* ten = nullptr;
+
+  template <class Part>
+  void Describe(const Part& part) {
+    CardParts::Describe(part);
+    part("singlePrice", singlePrice);
+    part("tenPrice", tenPrice);
+    part("guarantee", guarantee);
+    part("single", single);
+    part("ten", ten);
+  }
+};
+
+namespace {
+
+// As HudDictionary finds them. Those that the card lacks are added to `missing` and left null.
+template <class Parts>
+Parts FindParts(Node& card, std::vector<BoxSection::MissingPart>& missing) {
+  const HudDictionary nodes(card);
+  Parts parts;
+  parts.Describe([&nodes, &missing]<class T>(std::string_view name, T*& part) {
+    part = nodes.Find<T>(name);
+    if (!part) missing.push_back({name, ComponentName<T>()});
+  });
+  return parts;
+}
+
+// A part that the card lacks is a fault, as it is for HudDictionary::Get.
+template <class Parts>
+Parts BindParts(Node& card) {
+  std::vector<BoxSection::MissingPart> missing;
+  Parts parts = FindParts<Parts>(card, missing);
+  if (!missing.empty()) FailMissingPart("{} has no {} \"{}\"", card.FullPath(), missing[0].component, missing[0].name);
+  return parts;
+}
+
+}  // namespace
+
 const Image* BoxSection::FindPicture(Node& card) { return HudDictionary(card).Find<Image>(kPicture); }
+
+std::vector<BoxSection::MissingPart> BoxSection::MissingParts(Node& card, bool paid) {
+  std::vector<MissingPart> missing;
+  if (paid) {
+    FindParts<PaidCardParts>(card, missing);
+  } else {
+    FindParts<CardParts>(card, missing);
+  }
+  return missing;
+}
 
 void BoxSection::Describe(Fields& fields) {
   fields("m_ShopAllAdPanel", m_ShopAllAdPanel);
   fields("m_ShopAdItem", m_ShopAdItem);
 }
 
-void BoxSection::InitContents(const HudDictionary& card, const SupplyBox& box, int text, bool highlighted) {
+void BoxSection::Init() {
+  for (const Card& card : Cards()) {
+    if (!card.node) FailMissingPart("{} has no card \"{}\"", node().FullPath(), card.field);
+    if (card.paid) {
+      InitPaidCard(*card.node, *card.box, card.contents_text, card.highlighted);
+    } else {
+      InitContents(BindParts<CardParts>(*card.node), *card.box, card.contents_text, card.highlighted);
+    }
+  }
+}
+
+void BoxSection::InitContents(const CardParts& parts, const SupplyBox& box, int text, bool highlighted) {
   const std::string gold = std::to_string(box.Contents().GiftGold);
   std::vector<std::string> marks = {highlighted ? Golden(gold) : gold, "<color=#54f5ff>R</color>",
                                     "<color=#fd3fff>SR</color>", Golden("SSR")};
   if (highlighted) {
     for (std::string& mark : marks) mark.insert(0, " ");
   }
-  ShowText(card.Get<Text>("contents"), text, [marks](const std::string& line) { return FillMarks(line, marks); });
-  SetClick(card.Get<Button>("preview"), this, [this, &box] { m_ShopAllAdPanel->OnClickShowPanel(box.Contents()); });
+  ShowText(*parts.contents, text, [marks](const std::string& line) { return FillMarks(line, marks); });
+  SetClick(*parts.preview, this, [this, &box] { m_ShopAllAdPanel->OnClickShowPanel(box.Contents()); });
 }
 
-void BoxSection::InitPaidCard(Node& card, const SupplyBox& box, bool highlighted) {
-  const HudDictionary parts(card);
-  InitContents(parts, box, kContentsText, highlighted);
-  parts.Get<Text>("singlePrice").SetText(fmt::format("X{}", StoreRow(box.position).SpendNum));
-  parts.Get<Text>("tenPrice").SetText(fmt::format("X{}", StoreRow(box.position + 1).SpendNum));
+void BoxSection::InitPaidCard(Node& card, const SupplyBox& box, int text, bool highlighted) {
+  const auto parts = BindParts<PaidCardParts>(card);
+  InitContents(parts, box, text, highlighted);
+  parts.singlePrice->SetText(fmt::format("X{}", StoreRow(box.position).SpendNum));
+  parts.tenPrice->SetText(fmt::format("X{}", StoreRow(box.position + 1).SpendNum));
 
-  Text& guarantee = parts.Get<Text>("guarantee");
+  Text& guarantee = *parts.guarantee;
   const Callback<> recount(&guarantee, [&guarantee, &box] { RefreshDescribe(guarantee, box); });
   recount();
   const Ref<Node> shown(&card);
-  SetClick(parts.Get<Button>("single"), this,
+  SetClick(*parts.single, this,
            [this, &box, shown, recount] { m_ShopAdItem->OpenSingle(box, PictureOf(*shown), recount); });
-  SetClick(parts.Get<Button>("ten"), this,
-           [this, &box, shown, recount] { m_ShopAdItem->OpenTen(box, PictureOf(*shown), recount); });
+  SetClick(*parts.ten, this, [this, &box, shown, recount] { m_ShopAdItem->OpenTen(box, PictureOf(*shown), recount); });
 }
 
 void BoxSection::RefreshDescribe(Text& line, const SupplyBox& box) {
@@ -89,9 +174,9 @@ void ShopItem3::Describe(Fields& fields) {
   fields.Operation("OnClick3RightBtn", [this] { ShowFeatured(kIceWeapon); });
 }
 
-std::vector<Node*> ShopItem3::Cards() const { return {card_.Get()}; }
-
-void ShopItem3::Init() { InitPaidCard(*card_, SupplyBox::kFireIce, true); }
+std::vector<BoxSection::Card> ShopItem3::Cards() const {
+  return {{"card", card_.Get(), &SupplyBox::kFireIce, true, kContentsText, true}};
+}
 
 void ShopItem3::ShowFeatured(int position) const {
   GameSound::SystemButton();
@@ -108,15 +193,11 @@ void ShopItem4::Describe(Fields& fields) {
   fields.Operation("OnClickBox4_1", [this] { OnClickBox4_1(); });
 }
 
-std::vector<Node*> ShopItem4::Cards() const {
-  return {s_video_card_.Get(), a_video_card_.Get(), a_card_.Get(), s_card_.Get()};
-}
-
-void ShopItem4::Init() {
-  InitContents(HudDictionary(*s_video_card_), SupplyBox::kSClass, kVideoContentsText, false);
-  InitContents(HudDictionary(*a_video_card_), SupplyBox::kAClass, kContentsText, false);
-  InitPaidCard(*a_card_, SupplyBox::kAClass, false);
-  InitPaidCard(*s_card_, SupplyBox::kSClass, false);
+std::vector<BoxSection::Card> ShopItem4::Cards() const {
+  return {{"s_video_card", s_video_card_.Get(), &SupplyBox::kSClass, false, kVideoContentsText, false},
+          {"a_video_card", a_video_card_.Get(), &SupplyBox::kAClass, false, kContentsText, false},
+          {"a_card", a_card_.Get(), &SupplyBox::kAClass, true, kContentsText, false},
+          {"s_card", s_card_.Get(), &SupplyBox::kSClass, true, kContentsText, false}};
 }
 
 void ShopItem4::OnClickBox4() const {

@@ -15,27 +15,47 @@ class ShopAllAdPanel;
 class WeaponDataPanel;
 struct SupplyBox;
 
-// A section holds a card for each way to open a box. A card's parts have fixed names: "chest", "contents" and
-// "preview", and on a paid one "guarantee", "single" and "ten".
+// A section holds a card for each way to open a box, and binds each card's parts by name.
 class BoxSection : public Component {
  public:
   // The part that pictures a card's box. A card without it still opens its box, with no picture.
   static constexpr std::string_view kPicture = "chest";
   static const Image* FindPicture(Node& card);
 
+  // A card as the section sets it up. Init goes through these, and so does the content check.
+  struct Card {
+    std::string_view field;  // The section's field that names it.
+    Node* node;              // Null when the panel names none.
+    const SupplyBox* box;
+    bool paid;  // Bought one or ten at a time; else opened for a video.
+    int contents_text;
+    bool highlighted;  // Sets off the gold and the grades in its contents.
+  };
+  // A part that a card's code binds and that the card lacks.
+  struct MissingPart {
+    std::string_view name;
+    std::string component;
+  };
+
   void Describe(Fields& fields) override;
-  // Its cards, for the content check.
-  virtual std::vector<Node*> Cards() const = 0;
+  virtual std::vector<Card> Cards() const = 0;
+  // Runs again with every account.
+  void Init();
+
+  // What the code of a card of that kind binds, in the order in which it binds it, and `card` lacks.
+  static std::vector<MissingPart> MissingParts(Node& card, bool paid);
 
  protected:
-  // The line that lists a box's gold and grades. `highlighted` sets them off with a space and colours the gold.
-  void InitContents(const HudDictionary& card, const SupplyBox& box, int text, bool highlighted);
-  void InitPaidCard(Node& card, const SupplyBox& box, bool highlighted);
-
   Ref<ShopAllAdPanel> m_ShopAllAdPanel;
   Ref<ShopAdItem> m_ShopAdItem;
 
  private:
+  struct CardParts;
+  struct PaidCardParts;
+
+  // The line that lists a box's gold and grades. `highlighted` sets them off with a space and colours the gold.
+  void InitContents(const CardParts& parts, const SupplyBox& box, int text, bool highlighted);
+  void InitPaidCard(Node& card, const SupplyBox& box, int text, bool highlighted);
   static void RefreshDescribe(Text& line, const SupplyBox& box);
 };
 
@@ -43,8 +63,7 @@ class BoxSection : public Component {
 class ShopItem3 : public BoxSection {
  public:
   void Describe(Fields& fields) override;
-  std::vector<Node*> Cards() const override;
-  void Init();
+  std::vector<Card> Cards() const override;
 
  private:
   void ShowFeatured(int position) const;
@@ -57,8 +76,7 @@ class ShopItem3 : public BoxSection {
 class ShopItem4 : public BoxSection {
  public:
   void Describe(Fields& fields) override;
-  std::vector<Node*> Cards() const override;
-  void Init();
+  std::vector<Card> Cards() const override;
   void OnClickBox4() const;    // The S-class video box.
   void OnClickBox4_1() const;  // The A-class one.
 
