@@ -86,7 +86,8 @@ void MyServerData::GetMyRankData(Done action) {
     UserData::instance().m_MyRankData = ReadRankEntry(ReplyValue::Parse(text));
     action();
   });
-  pending.Then(this, [action](const HttpReply& reply) {
+  // No entry yet is a reply as well, and belongs to the account it was asked for as the others do.
+  pending.Then(Account(), [action](const HttpReply& reply) {
     if (reply.status == kNoContent) action();
   });
 }

@@ -199,6 +199,16 @@ TEST_F(Storage, AFullDiskLosesNothingAlreadySaved) {
   EXPECT_EQ(ReadFile(file_), "old");
   Reopen();
   EXPECT_EQ(LocalStore::GetText("key"), "old");
+
+  // Nor does a start on a full disk: it stops with the store's name, and the store stays where it is.
+  LocalStore::Close();
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool opened = Guard([&] { Reopen(); });
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable"));
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("key"), "old");
 }
 
 TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {

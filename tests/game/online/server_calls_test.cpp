@@ -359,15 +359,17 @@ TEST_F(ServerCalls, TheAccountSwitchWorksThereAndBack) {
 
 // The replies for the account left behind: to a read and a change asked for before the switch and held until the next
 // account's lobby stands, and to reads asked for with the old token while the next account's login is still to come, as
-// the old account's hub or a panel could.
+// the old account's hub or a panel could. The rank's "no entry" is a reply too.
 TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   Connect();
   server().Edit(account(), [](sandbox::AccountState& state) { state.gold = 1111; });
   server().Inject(ReplyFault::Hold("GetAccountInfo"));
   server().Inject(ReplyFault::Hold("IncreaseGold"));
+  server().Inject(ReplyFault::Hold("GetUserTianTi"));
   server().Inject(ReplyFault::Fail("/api/Account/Login"));
   Client().GetUserData();
   Client().SetServerUserGold(500);
+  Client().GetMyRankData(Counted());
   Frame();
   SystemControl::ChangeAccount();
   Await("the failed login's notice", [] { return Shown("BootScreen/goNotify"); });
@@ -384,6 +386,7 @@ TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   Run(0.5f);
   EXPECT_EQ(ServerUserData::UserName, ServerState().nick_name);
   EXPECT_EQ(ServerUserData::Gold, ServerState().gold);
+  EXPECT_EQ(callbacks_, 0) << "the old account's rank";
 }
 
 // The channel logs another account in of itself, with a read of the last login's token still held.

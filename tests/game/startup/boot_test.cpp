@@ -304,8 +304,9 @@ TEST_F(BootRoad, AnAccountSwitchRunsTheRoadAgainOnTheFirstPassesServices) {
   EXPECT_FALSE(Shown("LoadPanel"));
 }
 
-// The channel may offer its switch before the first lobby stands, while the road asks it for a login and while the
-// road waits for the start-up data. Neither request leaves the road's pass half done or starts another road.
+// The channel may offer its switch before the first lobby stands: while the road asks it for a login, while the road
+// waits for the start-up data, and while the lobby's start-up queue builds what every later pass relies on. No request
+// leaves the first pass half done or starts another road; once the lobby stands, the same request switches.
 TEST_F(BootRoad, AnAccountSwitchAskedForBeforeTheFirstLobbyLeavesTheFirstLoginWhole) {
   constexpr int kGold = 4321;
   Prepare();
@@ -324,6 +325,9 @@ TEST_F(BootRoad, AnAccountSwitchAskedForBeforeTheFirstLobbyLeavesTheFirstLoginWh
   Await("the start-up fetches", [] { return !ServerData::Token().empty(); });
   ask_for_a_switch();
   server().ReleaseHeld();
+  Await("the first lobby", [] { return Scenes::CurrentName() == scene::kLobby; });
+  ASSERT_FALSE(Shown("LoadPanel/StartBtn")) << "the start-up queue has already run";
+  ask_for_a_switch();
   AwaitStartButton();
   Run(1);
 
@@ -336,6 +340,10 @@ TEST_F(BootRoad, AnAccountSwitchAskedForBeforeTheFirstLobbyLeavesTheFirstLoginWh
   Tap("NPanel/btnclose");
   Tap("LoadPanel/StartBtn");
   EXPECT_EQ(TextOf("TopUIPanel/txtGold"), NumFormat::Format(kGold));
+
+  HostBridge::Send("AndroidToGameActionChangeAccount", "");
+  Await("the other account's lobby", [&] { return account() != first && Shown("LoadPanel/StartBtn"); });
+  EXPECT_EQ(ServerUserData::UserName, ServerState().nick_name);
 }
 
 TEST_F(BootRoad, ALevelLoadsBehindTheLoadingScreen) {

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Moves a record to KEY.unreadable, so that it neither stops the next start nor is lost.
+// Moves a record to KEY.unreadable, so that it neither stops the next start nor is lost. When that key holds one set
+// aside before, the record goes to KEY.unreadable.2, then .3, and so on.
 void SetStoredRecordAside(std::string_view key, std::string_view reason);
 
 // Nothing when there is no record, or none that can be read.
