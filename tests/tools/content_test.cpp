@@ -157,6 +157,8 @@ const BrokenPanel kBrokenPanels[] = {
      R"({"name": "Describe", "use": "paragraph", "Text": {"markup": false}})", R"({"name": "Describe"})",
      "panels/online/NPanel.json: setting the panel up stops: panelbase/NPanel/bg/well/view/scroll_content/Describe has "
      "no engine::Text"},
+    {"StoreSectionLeftOutOfThePage", "styles/store_page.json", R"("m_ShopItem3": "fireIce", )", "",
+     "panels/shop/ShopPanel.json: setting the panel up stops: an empty reference was used as game::ShopItem3*"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
