@@ -156,7 +156,7 @@ const BrokenPanel kBrokenPanels[] = {
     {"NoticeThatIsNoText", "panels/online/NPanel.json",
      R"({"name": "Describe", "use": "paragraph", "Text": {"markup": false}})", R"({"name": "Describe"})",
      "panels/online/NPanel.json: setting the panel up stops: panelbase/NPanel/bg/well/view/scroll_content/Describe has "
-     "no engine::Text"},
+     "no Text"},
     {"StoreSectionLeftOutOfThePage", "styles/store_page.json", R"("m_ShopItem3": "fireIce", )", "",
      "panels/shop/ShopPanel.json: setting the panel up stops: an empty reference was used as game::ShopItem3*"},
 };
