@@ -37,8 +37,9 @@ void BuildChangedContent(const TemporaryFolder& sources, const TemporaryFolder& 
   WritePackage(build, package.path());
 }
 
-TEST(Content, TheStarterContentPassesItsCheck) {
+TEST(Content, TheStarterContentPassesItsCheckWithEveryPanelSetUp) {
   CheckPackage(engine::Path(QUELVANE_SOURCE_DIR) / "content", engine::PackageFolder());
+  EXPECT_FALSE(Logged("not checked")) << "a panel that the check cannot set up goes untested";
 }
 
 TEST(Content, RefusesABoxCardOfTheStoreWithoutThePictureOfItsBox) {
@@ -105,6 +106,13 @@ const BrokenStore kBrokenStores[] = {
      R"("with": {)",
      {R"(videoAndPaidBoxes/aBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/sBox: has no Text "singlePrice")",
       R"(fireIce: has no Text "singlePrice")"}},
+    {"SingleLeftOutWithItsPrice",
+     "styles/store.json",
+     R"({"name": "single", "use": "button_price", "with": {"amount": "singlePrice", "sprite": "$coin"}, "Rect": "b -50 30 420 146"},)",
+     "",
+     {R"(videoAndPaidBoxes/aBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/aBox: has no Button "single")",
+      R"(videoAndPaidBoxes/sBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/sBox: has no Button "single")",
+      R"(fireIce: has no Text "singlePrice")", R"(fireIce: has no Button "single")"}},
     {"PreviewThatIsNoButton",
      "styles/store.json",
      R"({"name": "preview", "use": "button_icon", "with": {"sprite": "icon_info"}, "Rect": "tr -26 -24 120 126"})",
@@ -156,7 +164,9 @@ const BrokenPanel kBrokenPanels[] = {
     {"NoticeThatIsNoText", "panels/online/NPanel.json",
      R"({"name": "Describe", "use": "paragraph", "Text": {"markup": false}})", R"({"name": "Describe"})",
      "panels/online/NPanel.json: setting the panel up stops: panelbase/NPanel/bg/well/view/scroll_content/Describe has "
-     "no engine::Text"},
+     "no Text"},
+    {"StoreSectionLeftOutOfThePage", "styles/store_page.json", R"("m_ShopItem3": "fireIce", )", "",
+     "panels/shop/ShopPanel.json: setting the panel up stops: an empty reference was used as game::ShopItem3*"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};

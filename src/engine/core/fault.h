@@ -17,7 +17,8 @@ class Fault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A node or a component that code takes for granted and a tree lacks: the fault of the content, not of the code.
+// A node, a component or a referenced object that code takes for granted and does not find: as a rule the fault of the
+// content, not of the code, when a tree lacks a part or leaves a component's reference unset.
 class MissingPart : public Fault {
  public:
   using Fault::Fault;

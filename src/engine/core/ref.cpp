@@ -13,7 +13,8 @@ Life Life::Begin() {
 
 void Life::Free() { delete state_; }
 
-void FailEmptyRef(const std::type_info& type) { Fail("an empty reference was used as {}", TypeName(type)); }
+// Usually a field that its tree leaves unset, which the content check then names as a part the content lacks.
+void FailEmptyRef(const std::type_info& type) { FailMissingPart("an empty reference was used as {}", TypeName(type)); }
 
 Owner Owner::Forever() {
   static const Scope process;

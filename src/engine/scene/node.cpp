@@ -168,7 +168,7 @@ Component& Node::AddComponent(ComponentMaker make) {
 }
 
 void Node::FailMissing(const std::type_info& type) const {
-  FailMissingPart("{} has no {}", FullPath(), TypeName(type));
+  FailMissingPart("{} has no {}", FullPath(), ShortTypeName(type));
 }
 
 }  // namespace engine

@@ -33,13 +33,6 @@ const Sprite* PictureOf(Node& card) {
   return picture ? picture->GetSprite() : nullptr;
 }
 
-// As the panel's files call it: "Text", not "engine::Text".
-template <class T>
-std::string ComponentName() {
-  const std::string name = TypeName(typeid(T));
-  return name.substr(name.rfind(':') + 1);
-}
-
 // A section is set up again with every account, and its buttons must keep one action each.
 void SetClick(Button& button, Owner owner, Action action) {
   button.on_click.Clear();
@@ -89,7 +82,7 @@ Parts FindParts(Node& card, std::vector<BoxSection::MissingPart>& missing) {
   Parts parts;
   parts.Describe([&nodes, &missing]<class T>(std::string_view name, T*& part) {
     part = nodes.Find<T>(name);
-    if (!part) missing.push_back({name, ComponentName<T>()});
+    if (!part) missing.push_back({name, ShortTypeName(typeid(T))});
   });
   return parts;
 }
