@@ -42,11 +42,8 @@ void Announce(int code, std::string_view key) {
 
 void MyServerData::WebSocket() {
   auto authentication = std::make_unique<AuthProvider>(ServerData::Token());
-  if (_connection) {
-    // If it went on listening, a payout or a mail could arrive twice.
-    _connection->Close();
-    Stage::FreeAtFrameEnd(std::move(_connection));
-  }
+  // If the last went on listening, a payout or a mail could arrive twice.
+  CloseHub();
   _connection = std::make_shared<HubConnection>(ServerIp + "/hub/connection", std::move(authentication));
   _connection->on_connected.Add(this, [this] {
     Log::Info("SignalR Link Suc");
@@ -57,6 +54,12 @@ void MyServerData::WebSocket() {
   AddListenerOnffline();
   AddListenerOnPayCallBack();
   AddListenerGetMail();
+}
+
+void MyServerData::CloseHub() {
+  if (!_connection) return;
+  _connection->Close();
+  Stage::FreeAtFrameEnd(std::move(_connection));
 }
 
 bool MyServerData::IsHubConnected() const {

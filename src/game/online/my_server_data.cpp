@@ -64,6 +64,8 @@ Owner MyServerData::Account() { return instance_ && instance_->account_ ? Owner(
 void MyServerData::LeaveAccount() {
   login_.Cancel();
   account_.reset();
+  // What the hub would push for the account left, a payout or a mail, waits on the server for its next login.
+  CloseHub();
 }
 
 // Neither token may reach the log, and so neither may the address or the reply.

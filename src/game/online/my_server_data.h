@@ -73,7 +73,7 @@ class MyServerData : public Component {
   // What is asked of the server belongs to the token it was asked with, and while no account is logged in, to nobody:
   // no reply for an account left behind may reach the next.
   static Owner Account();
-  // Ends the login under way and what was asked for the account.
+  // Ends the login under way, what was asked for the account and its hub connection.
   void LeaveAccount();
 
   // The account. The three counts are signed changes.
@@ -135,6 +135,7 @@ class MyServerData : public Component {
  private:
   Routine Purchase(Store2 store, Done action);
   Routine Reconnect();
+  void CloseHub();
   void AddListenerOnffline();
   void AddListenerOnPayCallBack();
   void AddListenerGetMail();

@@ -359,7 +359,7 @@ TEST_F(ServerCalls, TheAccountSwitchWorksThereAndBack) {
 
 // The replies for the account left behind: to a read and a change asked for before the switch and held until the next
 // account's lobby stands, and to reads asked for with the old token while the next account's login is still to come, as
-// the old account's hub or a panel could. The rank's "no entry" is a reply too.
+// the old account's hub or a panel could. The rank's "no entry" is a reply too, and the old account's hub is closed.
 TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   Connect();
   server().Edit(account(), [](sandbox::AccountState& state) { state.gold = 1111; });
@@ -371,13 +371,18 @@ TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   Client().SetServerUserGold(500);
   Client().GetMyRankData(Counted());
   Frame();
+  const sandbox::AccountId left = account();
   SystemControl::ChangeAccount();
   Await("the failed login's notice", [] { return Shown("BootScreen/goNotify"); });
   Client().GetUserData();
   Client().GetTalentData();
+  const size_t mails = Profile().m_MessageServerMailList.size();
+  server().PostMail(left, {"For the account left", "{}"});
   Run(0.5f);
   EXPECT_FALSE(MyServerData::IsUserData || MyServerData::IsTalentData) << "raised for the next account by the last";
   EXPECT_FALSE(Shown("WaitPanel")) << "left up by a reply that nobody took";
+  EXPECT_EQ(server().HubConnections(left), 0);
+  EXPECT_EQ(Profile().m_MessageServerMailList.size(), mails) << "pushed by the hub of the account left";
 
   Tap("BootScreen/btnNotifyRight");
   Await("the new account's hub", [&] { return server().HubConnections(account()) == 1; });
