@@ -25,8 +25,9 @@ void Load(const Path& file) {
     if (row.IsInt(0)) Fail("{}: a key is missing", file.string());
     values[row.Text(0)] = row.IsInt(1) ? Value(Saturate(row.Int(1))) : Value(row.Text(1));
   }
-  // Changes nothing but asks to write, so that a store that SQLite would only read is found now, not at each save.
-  database->Run("DELETE FROM store WHERE key IS NULL");
+  // Writes nothing but asks to write as a save does, so that a store that SQLite would only read, or whose key does not
+  // tell its rows apart, is found now and not at each save.
+  database->Run("INSERT INTO store SELECT key, value FROM store WHERE 0 ON CONFLICT (key) DO NOTHING");
 }
 
 void Persist(const char* sql, std::initializer_list<Database::Parameter> parameters) {

@@ -133,6 +133,8 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
       {[&] { WriteWithByte(47, 0x7f); }, "unsupported file format"},            // the schema's format number
       {[&] { WriteWithByte(18, 5); }, "attempt to write a readonly database"},  // the version that may write the file
       {schema("CREATE TABLE store (name TEXT PRIMARY KEY, value)"), "no such column: key"},
+      {schema("CREATE TABLE store (key TEXT, value)"),
+       "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
       {schema("CREATE TABLE store (key TEXT PRIMARY KEY, value); INSERT INTO store VALUES (NULL, 1)"),
        "a key is missing"},
       {[&] {
