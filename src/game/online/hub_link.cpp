@@ -41,6 +41,12 @@ void Announce(int code, std::string_view key) {
 }  // namespace
 
 void MyServerData::WebSocket() {
+  // Between an account switch and the next login the token is still the last account's, and what its hub pushed would
+  // reach the next. The next account's hub opens with its lobby's start button.
+  if (!account_) {
+    Log::Info("No hub while no account is logged in");
+    return;
+  }
   auto authentication = std::make_unique<AuthProvider>(ServerData::Token());
   // If the last went on listening, a payout or a mail could arrive twice.
   CloseHub();

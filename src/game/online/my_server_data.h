@@ -123,7 +123,7 @@ class MyServerData : public Component {
   void PostSuggest(const std::string& str, Done action = {});
   void SetCdkeyData(const std::string& str, Done action, DoneWithText fail);
 
-  // Opens a new hub connection in place of the last.
+  // Opens a new hub connection in place of the last; none while no account is logged in.
   void WebSocket();
   bool IsHubConnected() const;
 

@@ -1,4 +1,5 @@
 #include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "engine/platform/host_bridge.h"
 #include "engine/scene/scenes.h"
 #include "game/data/profile/load_data_control.h"
@@ -359,7 +360,8 @@ TEST_F(ServerCalls, TheAccountSwitchWorksThereAndBack) {
 
 // The replies for the account left behind: to a read and a change asked for before the switch and held until the next
 // account's lobby stands, and to reads asked for with the old token while the next account's login is still to come, as
-// the old account's hub or a panel could. The rank's "no entry" is a reply too, and the old account's hub is closed.
+// the old account's hub or a panel could. The rank's "no entry" is a reply too, and the old account's hub is closed and
+// stays closed, though the lost network's panel and an ad that paid out reconnect before the next account's login.
 TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   Connect();
   server().Edit(account(), [](sandbox::AccountState& state) { state.gold = 1111; });
@@ -376,6 +378,12 @@ TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   Await("the failed login's notice", [] { return Shown("BootScreen/goNotify"); });
   Client().GetUserData();
   Client().GetTalentData();
+  Network::ForceReachable(false);
+  Run(0.1f);
+  Network::ForceReachable(true);
+  Run(0.1f);
+  Tap("WebSocketLinkPanel/btnclose");
+  UserData::instance().IsAdCallBack = true;
   const size_t mails = Profile().m_MessageServerMailList.size();
   server().PostMail(left, {"For the account left", "{}"});
   Run(0.5f);
@@ -392,6 +400,8 @@ TEST_F(ServerCalls, NoReplyForTheAccountLeftBehindReachesTheNext) {
   EXPECT_EQ(ServerUserData::UserName, ServerState().nick_name);
   EXPECT_EQ(ServerUserData::Gold, ServerState().gold);
   EXPECT_EQ(callbacks_, 0) << "the old account's rank";
+  EXPECT_TRUE(MyServerData::IsWebSocketLink);
+  EXPECT_FALSE(Shown("WebSocketLinkPanel"));
 }
 
 // The channel logs another account in of itself, with a read of the last login's token still held.
