@@ -70,14 +70,40 @@ std::string BentPlateGltf(Joint joint = 0) {
        std::to_string(sizeof bytes), EncodeBase64({reinterpret_cast<const char*>(&bytes), sizeof bytes})});
 }
 
-// The model holds a picture, as bytes of its own.
-std::string WithPicture(const std::string& gltf, std::string_view picture) {
-  return ReplaceAll(gltf, R"("buffers":)",
-                    R"("images": [{"uri": "data:image/png;base64,)" + EncodeBase64(picture) + R"("}], "buffers":)");
+std::string BigEndian(uint32_t number) {
+  std::string bytes;
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift);
+  return bytes;
 }
 
 // As a PNG, a white row of pixels.
 std::string PictureRow(int width) { return Texture{width, 1, std::vector<uint8_t>(4 * width, 255)}.EncodePng(); }
+
+// A PNG that ends after its header, which claims a size and colours but holds no pixels.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  const std::string chunk = "IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08\x06\0\0\0", 5);
+  uint32_t crc = ~0U;
+  for (const char byte : chunk) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1)));
+  }
+  return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + chunk + BigEndian(~crc);
+}
+
+// The plate, coloured by a picture that `images` images all read from one buffer view.
+std::string PicturedPlateGltf(std::string_view picture, int images = 1) {
+  const std::vector<std::string> readers(images, R"({"bufferView": 1, "mimeType": "image/png"})");
+  std::string gltf = ReplaceAll(PlateGltf(), R"({"POSITION": 0}})", R"({"POSITION": 0}, "material": 0})");
+  gltf = ReplaceAll(gltf, R"("byteLength": 72}])",
+                    fmt::format(R"("byteLength": 72}}, {{"buffer": 1, "byteLength": {}}}])", picture.size()));
+  gltf = ReplaceAll(gltf, R"("buffers":)",
+                    fmt::format(R"("materials": [{{"pbrMetallicRoughness": {{"baseColorTexture": {{"index": 0}}}}}}],
+    "textures": [{{"source": 0}}], "images": [{}], "buffers":)",
+                                fmt::join(readers, ", ")));
+  return ReplaceAll(gltf, R"("}]})",
+                    fmt::format(R"("}}, {{"byteLength": {}, "uri": "data:application/octet-stream;base64,{}"}}]}})",
+                                picture.size(), EncodeBase64(picture)));
+}
 
 MATCHER_P(Looks, color, "") {
   *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
@@ -327,28 +353,32 @@ TEST_F(Drawing, OnlyAFrameThatLooksDifferentIsDrawnAgain) {
   EXPECT_FALSE(drawn());
 }
 
-TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesIt) {
+TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   const Engine engine;
   const std::string good = PlateGltf();
-  const std::vector<std::string> broken{"",
-                                        "glTF and nothing more",
-                                        good.substr(0, good.size() / 2),
-                                        ReplaceAll(good, R"("count": 6)", R"("count": 7)"),
-                                        ReplaceAll(good, R"("POSITION": 0)", R"("POSITION": 3)"),
-                                        ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "children": [0]})"),
-                                        ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "skin": 0})"),
-                                        BentPlateGltf(std::numeric_limits<float>::quiet_NaN()),
-                                        BentPlateGltf(0.5f),
-                                        BentPlateGltf(1.0f),
-                                        WithPicture(good, PictureRow(Texture::kLargestSide + 1))};
+  const std::string missing = "it refers to something that it does not have";
+  const std::string no_joint = "a vertex names a joint that its skin does not have";
+  const std::vector<std::pair<std::string, std::string>> broken{
+      {"", "JSON string too short"},
+      {"glTF and nothing more", "Invalid glTF binary"},
+      {good.substr(0, good.size() / 2), "[json.exception.parse_error"},
+      {ReplaceAll(good, R"("count": 6)", R"("count": 7)"), "an accessor reads past its buffer"},
+      {ReplaceAll(good, R"("POSITION": 0)", R"("POSITION": 3)"), missing},
+      {ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "children": [0]})"), "a node has two parents"},
+      {ReplaceAll(good, R"({"mesh": 0})", R"({"mesh": 0, "skin": 0})"), missing},
+      {BentPlateGltf(std::numeric_limits<float>::quiet_NaN()), no_joint},
+      {BentPlateGltf(0.5f), no_joint},
+      {BentPlateGltf(1.0f), no_joint},
+      {PicturedPlateGltf(PictureRow(Texture::kLargestSide + 1)),
+       "a picture inside: it is 8193 x 1, and each side must be from 1 to 8192"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
-    ExpectError(key + ".gltf");
-    Assets::Provide(ModelData::kKind, {key, key + ".gltf", broken[i]});
+    ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
+    Assets::Provide(ModelData::kKind, {key, key + ".gltf", broken[i].first});
     EXPECT_FALSE(Assets::Load<ModelData>(key)) << i;
   }
-  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", WithPicture(good, PictureRow(2))});
-  EXPECT_TRUE(Assets::Load<ModelData>("pictured"));
+  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", PicturedPlateGltf(PictureRow(2), 2)});
+  EXPECT_EQ(Assets::Require<ModelData>("pictured")->merged->texture->width, 2);
 }
 
 TEST(ModelFiles, ANaNInAVertexColourIsTakenAsZero) {
@@ -364,21 +394,20 @@ TEST(ModelFiles, ANaNInAVertexColourIsTakenAsZero) {
 
 TEST(TextureFiles, OnlyAPngOfAtMostTheLargestSideIsDecoded) {
   const Engine engine;
-  const auto big_endian = [](uint32_t number) {
-    std::string bytes;
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift);
-    return bytes;
-  };
   // Another painter's format: its name, its size, its colours, then no properties and no layers.
   const auto xcf = [&](uint32_t width, uint32_t height) {
-    return std::string("gimp xcf file", 14) + big_endian(width) + big_endian(height) + std::string(16, '\0');
+    return std::string("gimp xcf file", 14) + BigEndian(width) + BigEndian(height) + std::string(16, '\0');
   };
-  const std::vector<std::string> refused{xcf(16'777'216, 13), xcf(0, 2'130'744'320),
-                                         PictureRow(Texture::kLargestSide + 1)};
+  const std::vector<std::pair<std::string, std::string>> refused{
+      {xcf(16'777'216, 13), "it is not a PNG file"},
+      {xcf(0, 2'130'744'320), "it is not a PNG file"},
+      {PictureRow(Texture::kLargestSide + 1), "it is 8193 x 1, and each side must be from 1 to 8192"},
+      // A decoder would make room for every pixel claimed before it found that none follow.
+      {PngHeader(12000, 12000), "it is 12000 x 12000, and each side must be from 1 to 8192"}};
   for (size_t i = 0; i < refused.size(); ++i) {
     const std::string key = fmt::format("refused{}", i);
-    ExpectError(key + ".png");
-    Assets::Provide(Texture::kKind, {key, key + ".png", refused[i]});
+    ExpectError(fmt::format("{}.png: {}", key, refused[i].second));
+    Assets::Provide(Texture::kKind, {key, key + ".png", refused[i].first});
     EXPECT_FALSE(Assets::Load<Texture>(key)) << i;
   }
   Assets::Provide(Texture::kKind, {"longest", "longest.png", PictureRow(Texture::kLargestSide)});
