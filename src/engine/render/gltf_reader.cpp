@@ -88,7 +88,26 @@ NodePose ReadPose(const tinygltf::Node& node) {
   return pose;
 }
 
-// A picture inside a model comes from where texture files come from, and is read as they are.
+// All the pictures of one model together may hold as many pixels as one texture file of the largest size.
+constexpr int64_t kModelPixels = int64_t{Texture::kLargestSide} * Texture::kLargestSide;
+
+// A picture inside a model comes from where texture files come from, and is read as they are. This first read takes
+// only the size from each header, so that a model past its budget costs no decoding. Images that share their bytes are
+// still decoded one by one, so each image counts.
+bool CountPicture(tinygltf::Image* /*image*/, int /*index*/, std::string* error, std::string* /*warning*/,
+                  int /*width*/, int /*height*/, const unsigned char* bytes, int size, void* user) {
+  try {
+    const glm::ivec2 sides = Texture::ReadPngSize({reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)});
+    int64_t& pixels = *static_cast<int64_t*>(user);
+    pixels += int64_t{sides.x} * sides.y;
+    if (pixels <= kModelPixels) return true;
+    *error += fmt::format("its pictures hold more than {} pixels in all\n", kModelPixels);
+  } catch (const Fault& fault) {
+    *error += fmt::format("a picture inside: {}\n", fault.what());
+  }
+  return false;
+}
+
 bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std::string* /*warning*/, int /*width*/,
                  int /*height*/, const unsigned char* bytes, int size, void* /*user*/) {
   try {
@@ -109,16 +128,10 @@ bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std:
 class Reader {
  public:
   explicit Reader(std::string_view bytes) {
-    tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(&ReadPicture, nullptr);
-    std::string error;
-    std::string warning;
-    const auto size = static_cast<unsigned>(bytes.size());
-    const bool read = bytes.starts_with("glTF")
-                          ? loader.LoadBinaryFromMemory(&file_, &error, &warning,
-                                                        reinterpret_cast<const unsigned char*>(bytes.data()), size)
-                          : loader.LoadASCIIFromString(&file_, &error, &warning, bytes.data(), size, "");
-    if (!read) Fail("{}", error.substr(0, error.find('\n')));
+    int64_t pixels = 0;
+    Load(bytes, &CountPicture, &pixels);
+    // Only a model with pictures, all of which fit, is read a second time to decode them.
+    if (!file_.images.empty()) Load(bytes, &ReadPicture, nullptr);
     part_of_node_.assign(file_.nodes.size(), -1);
   }
 
@@ -133,6 +146,21 @@ class Reader {
   }
 
  private:
+  void Load(std::string_view bytes, tinygltf::LoadImageDataFunction read_picture, void* picture_data) {
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(read_picture, picture_data);
+    std::string error;
+    std::string warning;
+    const auto size = static_cast<unsigned>(bytes.size());
+    tinygltf::Model file;
+    const bool read = bytes.starts_with("glTF")
+                          ? loader.LoadBinaryFromMemory(&file, &error, &warning,
+                                                        reinterpret_cast<const unsigned char*>(bytes.data()), size)
+                          : loader.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, "");
+    if (!read) Fail("{}", error.substr(0, error.find('\n')));
+    file_ = std::move(file);
+  }
+
   // An accessor's elements, four numbers to a vector; a matrix is its four columns.
   std::vector<Vec4> ReadVectors(int index) const {
     const tinygltf::Accessor& accessor = file_.accessors.at(index);

@@ -17,9 +17,13 @@ Surface Own(SDL_Surface* surface) {
   return {surface, &SDL_FreeSurface};
 }
 
+}  // namespace
+
+Asset<Texture> Texture::Decode(const AssetFile& file) { return std::make_shared<Texture>(DecodePng(file.bytes)); }
+
 // A decoder takes whatever size a file claims, so the claim is read first: the signature, then the header chunk, which
 // must come first and opens with the width and the height.
-void CheckPngHeader(std::string_view bytes) {
+glm::ivec2 Texture::ReadPngSize(std::string_view bytes) {
   constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
   constexpr size_t kWidthAt = 16;
   constexpr size_t kHeightAt = 20;
@@ -29,18 +33,15 @@ void CheckPngHeader(std::string_view bytes) {
     for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
     return value;
   };
-  const auto usable = [](uint32_t length) { return length >= 1 && length <= Texture::kLargestSide; };
+  const auto usable = [](uint32_t length) { return length >= 1 && length <= kLargestSide; };
   if (!usable(side(kWidthAt)) || !usable(side(kHeightAt))) {
-    Fail("it is {} x {}, and each side must be from 1 to {}", side(kWidthAt), side(kHeightAt), Texture::kLargestSide);
+    Fail("it is {} x {}, and each side must be from 1 to {}", side(kWidthAt), side(kHeightAt), kLargestSide);
   }
+  return {side(kWidthAt), side(kHeightAt)};
 }
 
-}  // namespace
-
-Asset<Texture> Texture::Decode(const AssetFile& file) { return std::make_shared<Texture>(DecodePng(file.bytes)); }
-
 Texture Texture::DecodePng(std::string_view bytes) {
-  CheckPngHeader(bytes);
+  ReadPngSize(bytes);
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(bytes.data(), Count(bytes)),
                                                                   &SDL_RWclose);
   const Surface read = Own(IMG_LoadPNG_RW(source.get()));

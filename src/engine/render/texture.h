@@ -20,6 +20,8 @@ struct Texture {
   // Only PNG, and its size is checked before a pixel is decoded.
   static Asset<Texture> Decode(const AssetFile& file);
   static Texture DecodePng(std::string_view bytes);
+  // The width and height that a PNG's header claims, refused as DecodePng refuses them, with no pixel decoded.
+  static glm::ivec2 ReadPngSize(std::string_view bytes);
 
   int width = 0;
   int height = 0;

@@ -370,7 +370,10 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {BentPlateGltf(0.5f), no_joint},
       {BentPlateGltf(1.0f), no_joint},
       {PicturedPlateGltf(PictureRow(Texture::kLargestSide + 1)),
-       "a picture inside: it is 8193 x 1, and each side must be from 1 to 8192"}};
+       "a picture inside: it is 8193 x 1, and each side must be from 1 to 8192"},
+      // Eight images read one picture of the largest size, which is only a header: none of them is decoded.
+      {PicturedPlateGltf(PngHeader(Texture::kLargestSide, Texture::kLargestSide), 8),
+       "its pictures hold more than 67108864 pixels in all"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
