@@ -334,6 +334,24 @@ TEST_F(Storage, ADamagedStoreStaysWhereItIsUntilANewOneCanTakeItsPlace) {
   EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
 }
 
+TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetAside) {
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  const std::string locked = store_.string() + ": database is locked";
+  ExpectError(locked);
+  {
+    Database other(store_);
+    other.RunScript("BEGIN IMMEDIATE");
+    EXPECT_FALSE(Guard([&] { Reopen(); }));  // only once SQLite has waited for the lock
+  }
+  // The error is the lock's own, not that of a damaged store.
+  EXPECT_THAT(LogLines(), testing::Contains(locked));
+  EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable"));
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
+}
+
 // Its header forbids writing as well, because the tests may run as root, whom no permission stops: the bytes are those
 // that the test above sets aside, and only the permissions tell the two apart. A file that no one may write was made so
 // on purpose, and is not the store's to move.
