@@ -1,33 +1,111 @@
 #include "engine/core/local_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <map>
 #include <variant>
 
 #include "engine/core/database.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 using Value = std::variant<int, std::string>;
+
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 Path store_folder;
 std::optional<Database> database;
 std::map<std::string, Value, std::less<>> values;
 
+Database::Parameter AsParameter(const Value& value) {
+  if (const int* number = std::get_if<int>(&value)) return int64_t{*number};
+  return std::string_view(std::get<std::string>(value));
+}
+
+// Where SQLite keeps the changes that it has not yet moved into the file.
+Path Journal(const Path& file) { return file.string() + "-wal"; }
+
+void RemoveWithJournal(const Path& file) {
+  std::error_code ignored;
+  for (const char* beside : {"", "-wal", "-shm"}) fs::remove(file.string() + beside, ignored);
+}
+
 void Load(const Path& file) {
   values.clear();
   database.emplace(file);
-  database->RunScript("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  database->RunScript(kSchema);
   for (const Database::Row& row : database->Run("SELECT CAST(key AS TEXT), value FROM store")) {
     // Cast to text, only a missing key reads as a number.
     if (row.IsInt(0)) Fail("{}: a key is missing", file.string());
     values[row.Text(0)] = row.IsInt(1) ? Value(Saturate(row.Int(1))) : Value(row.Text(1));
   }
+}
+
+// The read passes over damage in what it does not parse, such as the length of a cell, or in the order of the keys,
+// where SQLite's search then misses a key and a save adds a second row for it. Either would go on to refuse saves or
+// lose them at the next start, so the whole file is checked now.
+void CheckWhole(const Path& file) {
+  const std::vector<Database::Row> answer = database->Run("PRAGMA integrity_check");
+  const std::string first = answer.empty() ? "no answer from the integrity check" : answer.front().Text(0);
+  if (answer.size() != 1 || first != "ok") Fail("{}: {}", file.string(), ReplaceAll(first, "\n", " "));
   // Writes nothing but asks to write as a save does, so that a store that SQLite would only read, or whose key does not
   // tell its rows apart, is found now and not at each save.
   database->Run("INSERT INTO store SELECT key, value FROM store WHERE 0 ON CONFLICT (key) DO NOTHING");
+}
+
+void WriteStore(const Path& file) {
+  RemoveWithJournal(file);
+  {
+    Database store(file);
+    store.RunScript(kSchema);
+    store.Transaction([&] {
+      for (const auto& [key, value] : values) store.Run("INSERT INTO store VALUES (?1, ?2)", {key, AsParameter(value)});
+    });
+  }
+  // Closing moves the journal into the file and syncs it; a journal that stays holds part of the store.
+  if (fs::exists(Journal(file))) Fail("{} cannot be written whole", file.string());
+}
+
+// A rename is on the disk only when its folder is.
+void SyncFolder(const Path& file) {
+  const int folder = open(fs::absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+// What the read gave is kept: it is written into a new store beside the damaged one, and only once that is whole on
+// the disk does the damaged one move aside for it.
+void Mend(const Path& file, const std::string& damage) {
+  database.reset();
+  const Path fresh = fmt::format("{}.{}.new", file.string(), getpid());
+  try {
+    // SQLite removes the journal as the last connection closes. One that stays means that another program has the
+    // file open, and would go on writing that journal beside the new store.
+    if (fs::exists(Journal(file))) Fail("another program has it open");
+    WriteStore(fresh);
+    SetAside(file);
+    if (fs::exists(file)) Fail("it cannot be moved aside");
+  } catch (const Fault& refusal) {
+    RemoveWithJournal(fresh);
+    Fail("{}; it stays where it is, as no new store can take its place: {}", damage, refusal.what());
+  }
+  std::error_code error;
+  fs::rename(fresh, file, error);
+  if (error) {
+    Fail("{}; it is set aside, but the new store {} cannot take its place: {}", damage, fresh.string(),
+         error.message());
+  }
+  SyncFolder(file);
+  Log::Error("{}; it is set aside and a new one begun from the keys read from it, {} in all", damage, values.size());
+  Load(file);
 }
 
 void Persist(const char* sql, std::initializer_list<Database::Parameter> parameters) {
@@ -59,10 +137,19 @@ void LocalStore::Open(const Path& folder) {
     throw;
   } catch (const Fault& damage) {
     // SQLite could reach the file, and the statements are the store's own: what stops them lies in the file's bytes.
+    // Nothing was read, so the new store begins empty.
     Log::Error("{}; it is set aside and a new one begun", damage.what());
     database.reset();
     SetAside(file);
     Load(file);
+    return;
+  }
+  try {
+    CheckWhole(file);
+  } catch (const UnreachableDatabase&) {
+    throw;
+  } catch (const Fault& damage) {
+    Mend(file, damage.what());
   }
 }
 

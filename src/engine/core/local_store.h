@@ -10,9 +10,11 @@ namespace engine {
 
 class LocalStore {
  public:
-  // A store that SQLite can reach but not use is set aside and a new one begun; one that it cannot read or write for a
-  // cause outside the file's bytes, such as permissions or a full disk, is a fault that names the file. Until it is
-  // opened, the store lives in memory.
+  // A store that SQLite can reach but not use, or that fails the check of its whole file, is set aside and a new one
+  // begun from what the read gave; only a file that cannot be read at all leaves the new store empty. The new store is
+  // whole on the disk before the damaged one moves, and if it cannot be, the damaged one stays and the open is a fault
+  // that names it. A store that SQLite cannot read or write for a cause outside the file's bytes, such as permissions,
+  // a full disk or another's lock, is a fault that names the file. Until it is opened, the store lives in memory.
   static void Open(const Path& folder);
   static void Close();
   static const Path& Folder();

@@ -5,7 +5,10 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
+#include <optional>
 #include <thread>
+#include <variant>
 
 #include "engine/core/cipher.h"
 #include "engine/core/database.h"
@@ -95,6 +98,66 @@ class Storage : public testing::Test {
     WriteFileSafely(store_, bytes);
   }
 
+  using Value = std::variant<int, std::string>;
+
+  static void Write(const std::string& key, const Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return LocalStore::SetInt(key, *number);
+    LocalStore::SetText(key, std::get<std::string>(value));
+  }
+
+  static std::optional<Value> Read(const std::string& key) {
+    if (!LocalStore::Has(key)) return std::nullopt;
+    const std::string text = LocalStore::GetText(key, "\x01");
+    return text == "\x01" ? Value(LocalStore::GetInt(key)) : Value(text);
+  }
+
+  // A store as the game's first start leaves it: 135 rows on the one leaf page of an 8 KB file, most of them a short
+  // key with a zero or a one-letter text, beside a record of some 600 bytes. How a damage shows depends on that layout.
+  std::map<std::string, Value> WriteFirstStart() {
+    std::map<std::string, Value> rows;
+    for (int kind = 0; kind < 23; ++kind) {
+      for (int grade = 0; grade < 3; ++grade) rows[fmt::format("enemy_{}_{}", kind, grade)] = 0;
+    }
+    for (int goal = 0; goal < 22; ++goal) rows[fmt::format("ache_{}_{}", goal % 6 + 1, goal * 25)] = 0;
+    for (int offer = 0; offer < 9; ++offer) {
+      rows[fmt::format("ad_offer_{}", offer)] = "0";
+      rows[fmt::format("ad_offer_{}Days", offer)] = "29";
+    }
+    for (int day = 0; day < 6; ++day) {
+      rows[fmt::format("dayaward{}", day)] = "0";
+      rows[fmt::format("dayawardid{}", day)] = "0";
+    }
+    for (int flag = 0; flag < 11; ++flag) rows[fmt::format("first_run_{}", flag)] = "0";
+    rows["registered"] = "2026-12-29 15:21:21";
+    rows["recovered"] = "2026-12-29 15:21:21";
+    rows["profile"] =
+        fmt::format(R"({{"Gold":0,"Guide":[{}]}})", fmt::join(std::vector<std::string>(121, "false"), ","));
+    Reopen();
+    for (const auto& [key, value] : rows) Write(key, value);
+    LocalStore::Close();
+    EXPECT_EQ(rows.size(), 135);
+    EXPECT_EQ(Database(store_).Run("PRAGMA page_count").at(0).Int(0), 2);  // the schema's page and the table's
+    return rows;
+  }
+
+  // SQLite's word on the whole file: "ok", its first complaint, or the fault that stops the check.
+  static std::string Checked(const Path& file) {
+    try {
+      return Database(file).Run("PRAGMA integrity_check").at(0).Text(0);
+    } catch (const Fault& fault) {
+      return fault.what();
+    }
+  }
+
+  // The table's page, changed by `damage` and written back.
+  void DamageTheTable(const std::function<void(std::string& page)>& damage) const {
+    constexpr size_t kPageSize = 4096;
+    std::string bytes = ReadFile(store_);
+    std::string page = bytes.substr(kPageSize, kPageSize);
+    damage(page);
+    WriteFileSafely(store_, bytes.replace(kPageSize, kPageSize, page));
+  }
+
   TemporaryFolder folder_;
   Path file_ = folder_.path() / "Save" / "file.sav";
   Path store_ = folder_.path() / "store.sqlite";
@@ -158,6 +221,135 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
     const std::string aside = i == 0 ? ".unreadable" : fmt::format(".unreadable.{}", i + 1);
     EXPECT_TRUE(TryReadFile(store_.string() + aside) == damaged) << damages[i].reason << " is not in " << aside;
   }
+}
+
+TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheReadGaveIsLost) {
+  // A leaf page begins with eight bytes of its own, then the offset of each cell. A short cell holds one byte each for
+  // the length of its payload, the size of the payload's header and the types of key and value, then the key.
+  const auto cell = [](const std::string& page, std::string_view key) {
+    const size_t at = page.find(key);
+    EXPECT_NE(at, std::string::npos) << key;
+    return at - 4;
+  };
+  struct Damage {
+    const char* name;
+    std::function<void(std::string&)> make;
+    const char* reason;
+  };
+  const std::vector<Damage> damages{
+      {"the length of a payload", [&](std::string& page) { page.at(cell(page, "enemy_5_1")) = '\xfc'; },
+       "database disk image is malformed"},
+      {"a letter of a key", [&](std::string& page) { page.at(page.find("dayaward3")) = 'z'; },
+       "row not in PRIMARY KEY order for store"},
+      {"the offset of a cell",
+       [&](std::string& page) {
+         const size_t at = cell(page, "enemy_6_1");
+         const auto offset = [&](size_t pointer) {
+           return static_cast<size_t>(static_cast<uint8_t>(page.at(pointer)) << 8 |
+                                      static_cast<uint8_t>(page.at(pointer + 1)));
+         };
+         size_t pointer = 8;
+         while (offset(pointer) != at) pointer += 2;
+         // Onto the cell beside it, 13 bytes on.
+         page.at(pointer + 1) = static_cast<char>(page.at(pointer + 1) + 13);
+       },
+       "*** in database main *** Multiple uses for byte"}};
+  ExpectError("store.sqlite");
+  for (const Damage& damage : damages) {
+    LocalStore::Close();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry);
+    const std::map<std::string, Value> first = WriteFirstStart();
+    DamageTheTable(damage.make);
+    const std::string damaged = ReadFile(store_);
+
+    Reopen();
+    EXPECT_TRUE(Logged(fmt::format("{}: {}", store_.string(), damage.reason))) << damage.name;
+    std::map<std::string, std::optional<Value>> expected;
+    int kept = 0;
+    for (const auto& [key, value] : first) {
+      expected[key] = Read(key);
+      kept += expected[key] == value;
+    }
+    EXPECT_GE(kept, 134) << damage.name;  // all but the damaged row
+    const auto Written = [&](const std::string& key, const Value& value) {
+      Write(key, value);
+      expected[key] = value;
+    };
+    for (int round = 0; round < 3; ++round) {
+      int number = 0;
+      for (const auto& [key, value] : first) {
+        if (++number % 2 == 0) Written(key, fmt::format("{}, round {}", key, round));
+      }
+      for (int added = 0; added < 40; ++added) Written(fmt::format("added_{}", added), round * 1000 + added);
+    }
+    Reopen();
+    for (const auto& [key, value] : expected) EXPECT_EQ(Read(key), value) << damage.name << ": " << key;
+    LocalStore::Close();
+    EXPECT_EQ(Checked(store_), "ok") << damage.name;
+    EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged) << damage.name;
+    EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable.2")) << damage.name;
+  }
+}
+
+TEST_F(Storage, ADamagedStoreStaysWhereItIsUntilANewOneCanTakeItsPlace) {
+  Reopen();
+  LocalStore::SetText("alpha", "a");
+  LocalStore::SetText("bravo", "b");
+  LocalStore::SetText("long", std::string(40000, 'l'));
+  LocalStore::Close();
+  DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
+  const std::string damaged = ReadFile(store_);
+  const auto stays = [&](const char* cause) {
+    EXPECT_TRUE(TryReadFile(store_) == damaged) << cause;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      EXPECT_THAT(entry.path().filename().string(),
+                  testing::AnyOf("store.sqlite", "store.sqlite-wal", "store.sqlite-shm"))
+          << cause;
+    }
+  };
+  ExpectError(store_.string() + ": row not in PRIMARY KEY order for store");
+
+  // Room for the index that SQLite keeps beside the store, but not for a new store as large as this one.
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{.rlim_cur = 32 * 1024, .rlim_max = limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool opened = Guard([&] { Reopen(); });
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_FALSE(opened);
+  stays("on a full disk");
+
+  // Another program that has the store open would go on with its journal, which the new store would then take over.
+  {
+    Database other(store_);
+    other.Run("SELECT count(*) FROM store");
+    EXPECT_FALSE(Guard([&] { Reopen(); }));
+    stays("while another has it open");
+  }
+
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("zravo"), "b");
+  EXPECT_EQ(LocalStore::GetText("long"), std::string(40000, 'l'));
+  EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
+}
+
+TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetAside) {
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  const std::string locked = store_.string() + ": database is locked";
+  ExpectError(locked);
+  {
+    Database other(store_);
+    other.RunScript("BEGIN IMMEDIATE");
+    EXPECT_FALSE(Guard([&] { Reopen(); }));  // only once SQLite has waited for the lock
+  }
+  // The error is the lock's own, not that of a damaged store.
+  EXPECT_THAT(LogLines(), testing::Contains(locked));
+  EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable"));
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
 // Its header forbids writing as well, because the tests may run as root, whom no permission stops: the bytes are those

@@ -110,13 +110,15 @@ TEST_F(Saves, AnUnreadableRecordIsSetAsideAndTheStartGoesOn) {
   EXPECT_FALSE(LocalData::GetLocalDataInfo(2).isSave);
   for (const auto& [key, text] : damaged) EXPECT_EQ(LocalStore::GetText(key + ".unreadable"), text);
 
-  // Damaged once more, it is set aside beside the first.
-  const std::string again = R"({"AgreePrivacy":"yes"})";
-  LocalStore::SetText("userdata", again);
-  ExpectError("userdata");
-  Restart();
+  // Damaged again and again, each copy is set aside beside those before it.
+  const std::vector<std::string> again = {R"({"AgreePrivacy":"yes"})", R"({"Gold":"much"})"};
+  for (const std::string& text : again) {
+    LocalStore::SetText("userdata", text);
+    Restart();
+  }
   EXPECT_EQ(LocalStore::GetText("userdata.unreadable"), damaged.at("userdata"));
-  EXPECT_EQ(LocalStore::GetText("userdata.unreadable.2"), again);
+  EXPECT_EQ(LocalStore::GetText("userdata.unreadable.2"), again[0]);
+  EXPECT_EQ(LocalStore::GetText("userdata.unreadable.3"), again[1]);
 }
 
 TEST_F(Saves, DailyCountersResetWhenTheDayOfTheMonthDiffers) {
