@@ -202,6 +202,12 @@ const BrokenPanel kBrokenPanels[] = {
      R"({"name": "chooseLabel", "Rect": "c 0 8 *-60 140"})",
      "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/btnStart/chooseLabel has no "
      "text"},
+    // The start shows the loading screen, and its button closes it.
+    {"LoadingScreenWithoutItsHealthNotice", "panels/shared/LoadPanel.json", R"({"name": "healthContent", )",
+     R"({"name": "healthNotice", )",
+     R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "healthContent")"},
+    {"LoadingBarWithoutItsFill", "panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")",
+     R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};

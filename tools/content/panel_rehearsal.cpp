@@ -28,12 +28,12 @@ class Stand {
     game::VitalityManager::InitVitality();
     game::GameEnter::panelbase = &panels_;
     for (game::HudView::Entry& entry : game::HudView::Catalogue()) {
-      names_.push_back(entry.name);
+      listed_.push_back({entry.name, entry.shown_at_start});
       game::HudCore::Register(entry.name, std::move(entry.panel));
     }
   }
   ~Stand() {
-    for (const std::string_view name : names_) game::HudCore::DestoryHub(name);
+    for (const Listed& panel : listed_) game::HudCore::DestoryHub(panel.name);
     game::GameEnter::panelbase = nullptr;
     panels_.DestroyNow();
     profile_.DestroyNow();
@@ -42,17 +42,37 @@ class Stand {
   Stand(const Stand&) = delete;
   Stand& operator=(const Stand&) = delete;
 
-  const std::vector<std::string_view>& names() const { return names_; }
+  struct Listed {
+    std::string_view name;
+    bool shown_at_start;
+  };
+  // In the order of registration.
+  const std::vector<Listed>& panels() const { return listed_; }
 
  private:
   engine::Node& profile_;
   engine::Node& panels_;
-  std::vector<std::string_view> names_;
+  std::vector<Listed> listed_;
 };
 
 // The file to mend, or the panel that has none.
 std::string FileOf(const engine::Path& sources, std::string_view panel) {
   return engine::Assets::Exists(engine::Template::kKind, panel) ? TreeFile(sources, panel) : std::string(panel);
+}
+
+// Runs one step on the panel `name`: its set-up, or what the start does to it. False when it stops.
+template <class Step>
+bool Rehearse(const engine::Path& sources, std::string_view name, Step step) {
+  try {
+    step();
+    return true;
+  } catch (const engine::MissingPart& missing) {
+    engine::Log::Error("{}: setting the panel up stops: {}", FileOf(sources, name), missing.what());
+  } catch (const std::exception& fault) {
+    // Not the content's parts, and perhaps not the content at all: what the rehearsal lacks of a real start.
+    engine::Log::Warning("{}: the panel could not be set up, so its parts are not checked: {}", name, fault.what());
+  }
+  return false;
 }
 
 }  // namespace
@@ -66,16 +86,17 @@ void RehearsePanels(const engine::Path& sources) {
     engine::Log::Warning("the panels cannot be set up, so their parts are not checked: {}", fault.what());
     return;
   }
-  for (const std::string_view name : stand->names()) {
-    try {
-      game::HudCore::Get(name)->Init();
-    } catch (const engine::MissingPart& missing) {
-      engine::Log::Error("{}: setting the panel up stops: {}", FileOf(sources, name), missing.what());
-    } catch (const std::exception& fault) {
-      // Not the content's parts, and perhaps not the content at all: what the rehearsal lacks of a real start.
-      engine::Log::Warning("{}: the panel could not be set up, so its parts are not checked: {}", name, fault.what());
-    }
+  // The start shows these as it registers them, each set up at its show, before any other panel is.
+  for (const Stand::Listed& panel : stand->panels()) {
+    if (!panel.shown_at_start) continue;
+    Rehearse(sources, panel.name, [&panel] { game::HudCore::Show(panel.name); });
   }
+  for (const Stand::Listed& panel : stand->panels()) {
+    if (panel.shown_at_start) continue;
+    Rehearse(sources, panel.name, [&panel] { game::HudCore::Get(panel.name)->Init(); });
+  }
+  // Then the start button closes the loading screen.
+  Rehearse(sources, game::HudTag::LoadPanel, [] { game::HudCore::CloseHud(game::HudTag::LoadPanel); });
 }
 
 }  // namespace content
