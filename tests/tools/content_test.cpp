@@ -208,6 +208,18 @@ const BrokenPanel kBrokenPanels[] = {
      R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "healthContent")"},
     {"LoadingBarWithoutItsFill", "panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")",
      R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")"},
+    // Then it opens the main menu's tab of the bar, which shows the lobby's pages.
+    {"LobbyTabWithoutItsRules", "styles/main_menu.json",
+     R"({"name": "left_rule", "Rect": "l -1 0 2 130", "Image": {"color": "#313e57"}},
+      {"name": "right_rule", "Rect": "r 1 0 2 130", "Image": {"color": "#313e57"}},)",
+     "",
+     "panels/lobby/TopUIPanel.json: setting the panel up stops: panelbase/TopUIPanel/botBtnBg/botBtns/tabShop has no "
+     "child 4"},
+    {"SignInButtonWithoutItsMark", "panels/lobby/InitPanel.json",
+     R"({"name": "btnSignIn", "use": "menu_button", "with": {"sprite": "menu_sign_in", "key": 3600}})",
+     R"({"name": "btnSignIn", "Rect": "120 120", "Image": {}, "Button": {}})",
+     "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/rightBtns/btnSignIn has no "
+     "child 0"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
@@ -218,6 +230,7 @@ TEST_P(BrokenPanelContent, IsRefusedWithTheFileAndThePart) {
   BuildChangedContent(sources, package, broken.file, broken.from, broken.to);
   ExpectError(broken.problem);
   CheckPackage(sources.path(), package.path());
+  EXPECT_FALSE(Logged("not checked")) << "the start goes on into the panel that stopped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenPanelContent, testing::ValuesIn(kBrokenPanels),
