@@ -22,19 +22,33 @@ using engine::WriteFileSafely;
 constexpr std::string_view kStoreList =
     "panels/shop/ShopPanel.json: ShopPanel/All3/shopinfoPanel/storeList/scroll_content/";
 
-// A copy of the starter content, with one text of one of its files replaced, built into `package`.
-void BuildChangedContent(const TemporaryFolder& sources, const TemporaryFolder& package, std::string_view file,
-                         std::string_view from, std::string_view to) {
+// A text of one of the starter content's files, and what replaces it.
+struct Change {
+  std::string_view file;
+  std::string_view from;
+  std::string_view to;
+};
+
+// A copy of the starter content with those changes, built into `package`.
+void BuildChangedContent(const TemporaryFolder& sources, const TemporaryFolder& package,
+                         const std::vector<Change>& changes) {
   std::filesystem::copy(engine::Path(QUELVANE_SOURCE_DIR) / "content", sources.path(),
                         std::filesystem::copy_options::recursive);
-  const engine::Path changed = sources.path() / file;
-  std::string text = engine::ReadFile(changed);
-  const size_t at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << from;
-  WriteFileSafely(changed, text.replace(at, from.size(), to));
+  for (const Change& change : changes) {
+    const engine::Path changed = sources.path() / change.file;
+    std::string text = engine::ReadFile(changed);
+    const size_t at = text.find(change.from);
+    ASSERT_NE(at, std::string::npos) << change.from;
+    WriteFileSafely(changed, text.replace(at, change.from.size(), change.to));
+  }
   Build build(sources.path());
   RunBuilders(build);
   WritePackage(build, package.path());
+}
+
+void BuildChangedContent(const TemporaryFolder& sources, const TemporaryFolder& package, std::string_view file,
+                         std::string_view from, std::string_view to) {
+  BuildChangedContent(sources, package, {{file, from, to}});
 }
 
 TEST(Content, TheStarterContentPassesItsCheckWithEveryPanelSetUp) {
@@ -106,6 +120,12 @@ const BrokenStore kBrokenStores[] = {
      R"("with": {)",
      {R"(videoAndPaidBoxes/aBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/sBox: has no Text "singlePrice")",
       R"(fireIce: has no Text "singlePrice")"}},
+    {"TenPriceLostThroughTheButtonsStyle",
+     "styles/store.json",
+     R"("with": {"amount": "tenPrice", )",
+     R"("with": {)",
+     {R"(videoAndPaidBoxes/aBox: has no Text "tenPrice")", R"(videoAndPaidBoxes/sBox: has no Text "tenPrice")",
+      R"(fireIce: has no Text "tenPrice")"}},
     {"SingleLeftOutWithItsPrice",
      "styles/store.json",
      R"({"name": "single", "use": "button_price", "with": {"amount": "singlePrice", "sprite": "$coin"}, "Rect": "b -50 30 420 146"},)",
@@ -167,6 +187,39 @@ const BrokenPanel kBrokenPanels[] = {
      "no Text"},
     {"StoreSectionLeftOutOfThePage", "styles/store_page.json", R"("m_ShopItem3": "fireIce", )", "",
      "panels/shop/ShopPanel.json: setting the panel up stops: an empty reference was used as game::ShopItem3*"},
+    {"TalentPropertiesRenamed", "styles/talent_page.json", R"({"name": "proinfo", )", R"({"name": "properties", )",
+     "panels/shop/ShopPanel.json: setting the panel up stops: panelbase/ShopPanel/All1/playerInfoPanel has no child "
+     R"("propertyshow/proinfo")"},
+    {"StartButtonWithoutItsLabels", "panels/lobby/InitPanel.json",
+     R"({"name": "chooseLabel", "use": "number", "with": {"size": 84}, "Rect": "c 0 8 *-60 140", "Text": {"outline_color": "#7a4006"}},
+      {"name": "startLabel", "use": "number", "with": {"size": 80}, "Rect": "c 0 44 *-60 110", "Text": {"outline_color": "#7a4006"}},
+      {"name": "startPrice", "use": "number", "with": {"size": 54, "align": "l"}, "Rect": "c 76 -46 150 70",
+       "Text": {"outline_color": "#7a4006"}},
+      {"name": "startEnergy", "use": "icon", "with": {"sprite": "img_power1"}, "Rect": "c -42 -46 70 70"})",
+     "", "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/btnStart has no child 0"},
+    {"StartButtonsLabelThatIsNoText", "panels/lobby/InitPanel.json",
+     R"({"name": "chooseLabel", "use": "number", "with": {"size": 84}, "Rect": "c 0 8 *-60 140", "Text": {"outline_color": "#7a4006"}})",
+     R"({"name": "chooseLabel", "Rect": "c 0 8 *-60 140"})",
+     "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/btnStart/chooseLabel has no "
+     "text"},
+    // The start shows the loading screen, and its button closes it.
+    {"LoadingScreenWithoutItsHealthNotice", "panels/shared/LoadPanel.json", R"({"name": "healthContent", )",
+     R"({"name": "healthNotice", )",
+     R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "healthContent")"},
+    {"LoadingBarWithoutItsFill", "panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")",
+     R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")"},
+    // Then it opens the main menu's tab of the bar, which shows the lobby's pages.
+    {"LobbyTabWithoutItsRules", "styles/main_menu.json",
+     R"({"name": "left_rule", "Rect": "l -1 0 2 130", "Image": {"color": "#313e57"}},
+      {"name": "right_rule", "Rect": "r 1 0 2 130", "Image": {"color": "#313e57"}},)",
+     "",
+     "panels/lobby/TopUIPanel.json: setting the panel up stops: panelbase/TopUIPanel/botBtnBg/botBtns/tabShop has no "
+     "child 4"},
+    {"SignInButtonWithoutItsMark", "panels/lobby/InitPanel.json",
+     R"({"name": "btnSignIn", "use": "menu_button", "with": {"sprite": "menu_sign_in", "key": 3600}})",
+     R"({"name": "btnSignIn", "Rect": "120 120", "Image": {}, "Button": {}})",
+     "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/rightBtns/btnSignIn has no "
+     "child 0"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
@@ -177,10 +230,22 @@ TEST_P(BrokenPanelContent, IsRefusedWithTheFileAndThePart) {
   BuildChangedContent(sources, package, broken.file, broken.from, broken.to);
   ExpectError(broken.problem);
   CheckPackage(sources.path(), package.path());
+  EXPECT_FALSE(Logged("not checked")) << "the start goes on into the panel that stopped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenPanelContent, testing::ValuesIn(kBrokenPanels),
                          [](const auto& broken) { return std::string(broken.param.name); });
+
+TEST(Content, EveryPanelThatStopsIsNamedNotOnlyTheFirst) {
+  const TemporaryFolder sources, package;
+  BuildChangedContent(
+      sources, package,
+      {{"panels/services/SetPanel.json", R"({"name": "btnclose", "use": "button_close", "LayoutExempt": {}},)", ""},
+       {"panels/battle/RevivalPanel.json", R"({"name": "getbtn", )", R"({"name": "getBtn", )"}});
+  ExpectError(R"(panels/services/SetPanel.json: setting the panel up stops: "SetPanel" has no node "btnclose")");
+  ExpectError(R"(panels/battle/RevivalPanel.json: setting the panel up stops: "RevivalPanel" has no node "getbtn")");
+  CheckPackage(sources.path(), package.path());
+}
 
 TEST(Content, RefusesAPanelWithoutItsFile) {
   const TemporaryFolder sources, package;

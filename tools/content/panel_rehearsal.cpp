@@ -10,49 +10,93 @@
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/hud_view.h"
 #include "game/lobby/shop/vitality_manager.h"
+#include "game/online/report_core.h"
 
 namespace content {
 namespace {
 
 using game::UserData;
 
+// The node that the panels are made under, which begins the path of each of their nodes.
+constexpr std::string_view kPanelRoot = "panelbase";
+
 // What a panel's set-up reads, as the boot road leaves it for the lobby: the tables, a new account's profile with its
-// weapon, the energy rules and the root of the panels. The game's panels are registered, since some set-ups reach
-// others. All of it goes with the rehearsal.
+// weapon, the energy rules, the reports that the lobby's tabs send and the root of the panels. The game's panels are
+// registered, since some set-ups reach others. All of it goes with the rehearsal.
 class Stand {
  public:
-  Stand() : profile_(engine::Node::Create("profile")), panels_(engine::Node::Create("panelbase")) {
+  Stand()
+      : profile_(engine::Node::Create("profile")),
+        reports_(engine::Node::Create("ReportCore")),
+        panels_(engine::Node::Create(std::string(kPanelRoot))) {
     game::Table::Init();
     profile_.Add<UserData>().SetPlayerWeapon(
         {.WeaponIdList = {UserData::kStarterWeapon}, .UseWeaponList = {UserData::kStarterWeapon}});
     game::VitalityManager::InitVitality();
+    reports_.Add<game::ReportCore>();
     game::GameEnter::panelbase = &panels_;
     for (game::HudView::Entry& entry : game::HudView::Catalogue()) {
-      names_.push_back(entry.name);
+      listed_.push_back({entry.name, entry.shown_at_start});
       game::HudCore::Register(entry.name, std::move(entry.panel));
     }
   }
   ~Stand() {
-    for (const std::string_view name : names_) game::HudCore::DestoryHub(name);
+    for (const Listed& panel : listed_) game::HudCore::DestoryHub(panel.name);
     game::GameEnter::panelbase = nullptr;
     panels_.DestroyNow();
+    reports_.DestroyNow();
     profile_.DestroyNow();
     game::Table::Clear();
   }
   Stand(const Stand&) = delete;
   Stand& operator=(const Stand&) = delete;
 
-  const std::vector<std::string_view>& names() const { return names_; }
+  struct Listed {
+    std::string_view name;
+    bool shown_at_start;
+  };
+  // In the order of registration.
+  const std::vector<Listed>& panels() const { return listed_; }
 
  private:
   engine::Node& profile_;
+  engine::Node& reports_;
   engine::Node& panels_;
-  std::vector<std::string_view> names_;
+  std::vector<Listed> listed_;
 };
 
 // The file to mend, or the panel that has none.
 std::string FileOf(const engine::Path& sources, std::string_view panel) {
   return engine::Assets::Exists(engine::Template::kKind, panel) ? TreeFile(sources, panel) : std::string(panel);
+}
+
+// The panel whose part is missing, which a step of one panel may reach in another, as the bar's tab shows the pages:
+// the path of a node begins with its panel, and a panel's dictionary names its own. Else the panel of the step.
+std::string_view PanelOf(std::string_view missing, std::string_view step) {
+  std::string_view named;
+  if (missing.starts_with(kPanelRoot) && missing.substr(kPanelRoot.size()).starts_with('/')) {
+    named = missing.substr(kPanelRoot.size() + 1);
+    named = named.substr(0, named.find('/'));
+  } else if (missing.starts_with('"')) {
+    named = missing.substr(1, missing.find('"', 1) - 1);
+  }
+  return game::HudCore::Get(named) ? named : step;
+}
+
+// Runs one step on the panel `name`: its set-up, or what the start does to it. False when it stops.
+template <class Step>
+bool Rehearse(const engine::Path& sources, std::string_view name, Step step) {
+  try {
+    step();
+    return true;
+  } catch (const engine::MissingPart& missing) {
+    engine::Log::Error("{}: setting the panel up stops: {}", FileOf(sources, PanelOf(missing.what(), name)),
+                       missing.what());
+  } catch (const std::exception& fault) {
+    // Not the content's parts, and perhaps not the content at all: what the rehearsal lacks of a real start.
+    engine::Log::Warning("{}: the panel could not be set up, so its parts are not checked: {}", name, fault.what());
+  }
+  return false;
 }
 
 }  // namespace
@@ -66,15 +110,25 @@ void RehearsePanels(const engine::Path& sources) {
     engine::Log::Warning("the panels cannot be set up, so their parts are not checked: {}", fault.what());
     return;
   }
-  for (const std::string_view name : stand->names()) {
-    try {
-      game::HudCore::Get(name)->Init();
-    } catch (const engine::MissingPart& missing) {
-      engine::Log::Error("{}: setting the panel up stops: {}", FileOf(sources, name), missing.what());
-    } catch (const std::exception& fault) {
-      // Not the content's parts, and perhaps not the content at all: what the rehearsal lacks of a real start.
-      engine::Log::Warning("{}: the panel could not be set up, so its parts are not checked: {}", name, fault.what());
-    }
+  // The start shows these as it registers them, each set up at its show, before any other panel is.
+  bool every_panel_stands = true;
+  for (const Stand::Listed& panel : stand->panels()) {
+    if (!panel.shown_at_start) continue;
+    every_panel_stands =
+        Rehearse(sources, panel.name, [&panel] { game::HudCore::Show(panel.name); }) && every_panel_stands;
+  }
+  for (const Stand::Listed& panel : stand->panels()) {
+    if (panel.shown_at_start) continue;
+    every_panel_stands =
+        Rehearse(sources, panel.name, [&panel] { game::HudCore::Get(panel.name)->Init(); }) && every_panel_stands;
+  }
+  // Then the start button closes the loading screen and opens the main menu's tab of the bar. The tab shows the
+  // lobby's pages, and one that has stopped would stop again or fail at what it lacks.
+  every_panel_stands =
+      Rehearse(sources, game::HudTag::LoadPanel, [] { game::HudCore::CloseHud(game::HudTag::LoadPanel); }) &&
+      every_panel_stands;
+  if (every_panel_stands) {
+    Rehearse(sources, game::HudTag::TopUIPanel, [] { game::MToHBridge::TopUIOnClickFight(false); });
   }
 }
 
