@@ -90,9 +90,11 @@ std::string PngHeader(uint32_t width, uint32_t height) {
   return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + chunk + BigEndian(~crc);
 }
 
-// The plate, coloured by a picture that `images` images all read from one buffer view.
+// The plate, coloured by a picture that `images` images all read from one buffer view. Only the first says that it is
+// a PNG, which the format asks of each but a file may leave out.
 std::string PicturedPlateGltf(std::string_view picture, int images = 1) {
-  const std::vector<std::string> readers(images, R"({"bufferView": 1, "mimeType": "image/png"})");
+  std::vector<std::string> readers(images, R"({"bufferView": 1})");
+  readers.front() = R"({"bufferView": 1, "mimeType": "image/png"})";
   std::string gltf = ReplaceAll(PlateGltf(), R"({"POSITION": 0}})", R"({"POSITION": 0}, "material": 0})");
   gltf = ReplaceAll(gltf, R"("byteLength": 72}])",
                     fmt::format(R"("byteLength": 72}}, {{"buffer": 1, "byteLength": {}}}])", picture.size()));
