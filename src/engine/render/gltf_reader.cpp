@@ -91,16 +91,34 @@ NodePose ReadPose(const tinygltf::Node& node) {
 // All the pictures of one model together may hold as many pixels as one texture file of the largest size.
 constexpr int64_t kModelPixels = int64_t{Texture::kLargestSide} * Texture::kLargestSide;
 
+// What the pictures of a model are read with: the model as far as the loader has read it, and their pixels so far.
+struct Pictures {
+  const tinygltf::Model& file;
+  int64_t pixels = 0;
+};
+
+// The loader hands over a picture's buffer view as it stands, even where the view reaches past its buffer.
+std::string_view PictureBytes(const tinygltf::Image& image, const unsigned char* bytes, int size,
+                              const tinygltf::Model& file) {
+  if (image.bufferView >= 0) {
+    const tinygltf::BufferView& view = file.bufferViews.at(image.bufferView);
+    const size_t length = file.buffers.at(view.buffer).data.size();
+    Check(view.byteOffset <= length && view.byteLength <= length - view.byteOffset,
+          "it lies past the end of its buffer");
+  }
+  return {reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)};
+}
+
 // A picture inside a model comes from where texture files come from, and is read as they are. This first read takes
 // only the size from each header, so that a model past its budget costs no decoding. Images that share their bytes are
 // still decoded one by one, so each image counts.
-bool CountPicture(tinygltf::Image* /*image*/, int /*index*/, std::string* error, std::string* /*warning*/,
-                  int /*width*/, int /*height*/, const unsigned char* bytes, int size, void* user) {
+bool CountPicture(tinygltf::Image* image, int /*index*/, std::string* error, std::string* /*warning*/, int /*width*/,
+                  int /*height*/, const unsigned char* bytes, int size, void* user) {
   try {
-    const glm::ivec2 sides = Texture::ReadPngSize({reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)});
-    int64_t& pixels = *static_cast<int64_t*>(user);
-    pixels += int64_t{sides.x} * sides.y;
-    if (pixels <= kModelPixels) return true;
+    Pictures& pictures = *static_cast<Pictures*>(user);
+    const glm::ivec2 sides = Texture::ReadPngSize(PictureBytes(*image, bytes, size, pictures.file));
+    pictures.pixels += int64_t{sides.x} * sides.y;
+    if (pictures.pixels <= kModelPixels) return true;
     *error += fmt::format("its pictures hold more than {} pixels in all\n", kModelPixels);
   } catch (const Fault& fault) {
     *error += fmt::format("a picture inside: {}\n", fault.what());
@@ -109,9 +127,10 @@ bool CountPicture(tinygltf::Image* /*image*/, int /*index*/, std::string* error,
 }
 
 bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std::string* /*warning*/, int /*width*/,
-                 int /*height*/, const unsigned char* bytes, int size, void* /*user*/) {
+                 int /*height*/, const unsigned char* bytes, int size, void* user) {
   try {
-    Texture picture = Texture::DecodePng({reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)});
+    const Pictures& pictures = *static_cast<const Pictures*>(user);
+    Texture picture = Texture::DecodePng(PictureBytes(*image, bytes, size, pictures.file));
     image->width = picture.width;
     image->height = picture.height;
     image->component = 4;
@@ -128,10 +147,9 @@ bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std:
 class Reader {
  public:
   explicit Reader(std::string_view bytes) {
-    int64_t pixels = 0;
-    Load(bytes, &CountPicture, &pixels);
+    Load(bytes, &CountPicture);
     // Only a model with pictures, all of which fit, is read a second time to decode them.
-    if (!file_.images.empty()) Load(bytes, &ReadPicture, nullptr);
+    if (!file_.images.empty()) Load(bytes, &ReadPicture);
     part_of_node_.assign(file_.nodes.size(), -1);
   }
 
@@ -146,13 +164,15 @@ class Reader {
   }
 
  private:
-  void Load(std::string_view bytes, tinygltf::LoadImageDataFunction read_picture, void* picture_data) {
+  void Load(std::string_view bytes, tinygltf::LoadImageDataFunction read_picture) {
+    tinygltf::Model file;
+    // The loader fills `file` as it goes, so its buffers are there before the pictures that lie in them.
+    Pictures pictures{file};
     tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(read_picture, picture_data);
+    loader.SetImageLoader(read_picture, &pictures);
     std::string error;
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());
-    tinygltf::Model file;
     const bool read = bytes.starts_with("glTF")
                           ? loader.LoadBinaryFromMemory(&file, &error, &warning,
                                                         reinterpret_cast<const unsigned char*>(bytes.data()), size)

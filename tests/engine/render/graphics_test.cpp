@@ -90,9 +90,11 @@ std::string PngHeader(uint32_t width, uint32_t height) {
   return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + chunk + BigEndian(~crc);
 }
 
-// The plate, coloured by a picture that `images` images all read from one buffer view.
+// The plate, coloured by a picture that `images` images all read from one buffer view. Only the first says that it is
+// a PNG, which the format asks of each but a file may leave out.
 std::string PicturedPlateGltf(std::string_view picture, int images = 1) {
-  const std::vector<std::string> readers(images, R"({"bufferView": 1, "mimeType": "image/png"})");
+  std::vector<std::string> readers(images, R"({"bufferView": 1})");
+  readers.front() = R"({"bufferView": 1, "mimeType": "image/png"})";
   std::string gltf = ReplaceAll(PlateGltf(), R"({"POSITION": 0}})", R"({"POSITION": 0}, "material": 0})");
   gltf = ReplaceAll(gltf, R"("byteLength": 72}])",
                     fmt::format(R"("byteLength": 72}}, {{"buffer": 1, "byteLength": {}}}])", picture.size()));
@@ -358,6 +360,11 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   const std::string good = PlateGltf();
   const std::string missing = "it refers to something that it does not have";
   const std::string no_joint = "a vertex names a joint that its skin does not have";
+  const std::string row = PictureRow(2);
+  const auto picture_view = [&](std::string_view view) {
+    return ReplaceAll(PicturedPlateGltf(row), fmt::format(R"({{"buffer": 1, "byteLength": {}}})", row.size()), view);
+  };
+  const std::string past_buffer = "a picture inside: it lies past the end of its buffer";
   const std::vector<std::pair<std::string, std::string>> broken{
       {"", "JSON string too short"},
       {"glTF and nothing more", "Invalid glTF binary"},
@@ -373,14 +380,22 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
        "a picture inside: it is 8193 x 1, and each side must be from 1 to 8192"},
       // Eight images read one picture of the largest size, which is only a header: none of them is decoded.
       {PicturedPlateGltf(PngHeader(Texture::kLargestSide, Texture::kLargestSide), 8),
-       "its pictures hold more than 67108864 pixels in all"}};
+       "its pictures hold more than 67108864 pixels in all"},
+      // A view one byte longer than its buffer, and one so far along that its end comes round to lie within it.
+      {picture_view(fmt::format(R"({{"buffer": 1, "byteLength": {}}})", row.size() + 1)), past_buffer},
+      {picture_view(fmt::format(R"({{"buffer": 1, "byteOffset": {}, "byteLength": {}}})",
+                                std::numeric_limits<size_t>::max(), row.size())),
+       past_buffer}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
     Assets::Provide(ModelData::kKind, {key, key + ".gltf", broken[i].first});
     EXPECT_FALSE(Assets::Load<ModelData>(key)) << i;
   }
-  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", PicturedPlateGltf(PictureRow(2), 2)});
+  // The texture's image holds its own copy of the picture; the other image, used by nothing, reads the whole buffer.
+  const std::string pictured = ReplaceAll(PicturedPlateGltf(row, 2), R"({"bufferView": 1, "mimeType": "image/png"})",
+                                          R"({"uri": "data:image/png;base64,)" + EncodeBase64(row) + R"("})");
+  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", pictured});
   EXPECT_EQ(Assets::Require<ModelData>("pictured")->merged->texture->width, 2);
 }
 
