@@ -144,6 +144,21 @@ bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std:
   }
 }
 
+// A model comes whole from where the assets come from. A buffer or a picture that it names as a file is not looked up
+// on this device, where the name could reach any file that the game may read, and change between the two reads.
+tinygltf::FsCallbacks NoFiles() {
+  return {.FileExists = [](const std::string&, void*) { return true; },
+          .ExpandFilePath = [](const std::string& path, void*) { return path; },
+          .ReadWholeFile =
+              [](std::vector<unsigned char>*, std::string* error, const std::string&, void*) {
+                *error = "a model reads no file outside itself";
+                return false;
+              },
+          .WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&,
+                               void*) { return false; },
+          .user_data = nullptr};
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view bytes) {
@@ -170,6 +185,7 @@ class Reader {
     Pictures pictures{file};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(read_picture, &pictures);
+    loader.SetFsCallbacks(NoFiles());
     std::string error;
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());

@@ -4,6 +4,7 @@
 
 #include "engine/core/cipher.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/engine.h"
@@ -365,6 +366,15 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
     return ReplaceAll(PicturedPlateGltf(row), fmt::format(R"({{"buffer": 1, "byteLength": {}}})", row.size()), view);
   };
   const std::string past_buffer = "a picture inside: it lies past the end of its buffer";
+  // A buffer and a picture that name files on this device, each of which holds what the model needs.
+  const TemporaryFolder device;
+  const Path plate_file = device.path() / "plate.bin";
+  const Path picture_file = device.path() / "picture.png";
+  const std::string plate_uri = good.substr(good.find("data:"), good.rfind('"') - good.find("data:"));
+  WriteFile(plate_file, DecodeBase64(plate_uri.substr(plate_uri.find(',') + 1)).value());
+  WriteFile(picture_file, row);
+  const std::string outside =
+      fmt::format("File read error : {} : a model reads no file outside itself", plate_file.string());
   const std::vector<std::pair<std::string, std::string>> broken{
       {"", "JSON string too short"},
       {"glTF and nothing more", "Invalid glTF binary"},
@@ -385,7 +395,11 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {picture_view(fmt::format(R"({{"buffer": 1, "byteLength": {}}})", row.size() + 1)), past_buffer},
       {picture_view(fmt::format(R"({{"buffer": 1, "byteOffset": {}, "byteLength": {}}})",
                                 std::numeric_limits<size_t>::max(), row.size())),
-       past_buffer}};
+       past_buffer},
+      {ReplaceAll(good, plate_uri, plate_file.string()), outside},
+      {ReplaceAll(PicturedPlateGltf(row), R"({"bufferView": 1, "mimeType": "image/png"})",
+                  fmt::format(R"({{"uri": "{}"}})", picture_file.string())),
+       "a texture is not an embedded 8-bit image"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
