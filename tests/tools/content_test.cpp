@@ -220,6 +220,8 @@ const BrokenPanel kBrokenPanels[] = {
      R"({"name": "btnSignIn", "Rect": "120 120", "Image": {}, "Button": {}})",
      "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/rightBtns/btnSignIn has no "
      "child 0"},
+    {"NewLevelBadgeRenamed", "panels/lobby/InitPanel.json", R"("badge": "NewLevel1")", R"("badge": "NewLevel")",
+     R"(panels/lobby/InitPanel.json: setting the panel up stops: "InitPanel" has no node "NewLevel1")"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
