@@ -220,6 +220,8 @@ const BrokenPanel kBrokenPanels[] = {
      R"({"name": "btnSignIn", "Rect": "120 120", "Image": {}, "Button": {}})",
      "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/rightBtns/btnSignIn has no "
      "child 0"},
+    {"NewLevelBadgeRenamed", "panels/lobby/InitPanel.json", R"("badge": "NewLevel1")", R"("badge": "NewLevel")",
+     R"(panels/lobby/InitPanel.json: setting the panel up stops: "InitPanel" has no node "NewLevel1")"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
@@ -238,10 +240,15 @@ INSTANTIATE_TEST_SUITE_P(Content, BrokenPanelContent, testing::ValuesIn(kBrokenP
 
 TEST(Content, EveryPanelThatStopsIsNamedNotOnlyTheFirst) {
   const TemporaryFolder sources, package;
+  // The start would stop at the loading screen's show, and its button at the screen's close: the check goes on.
   BuildChangedContent(
       sources, package,
-      {{"panels/services/SetPanel.json", R"({"name": "btnclose", "use": "button_close", "LayoutExempt": {}},)", ""},
+      {{"panels/shared/LoadPanel.json", R"({"name": "healthContent", )", R"({"name": "healthNotice", )"},
+       {"panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")"},
+       {"panels/services/SetPanel.json", R"({"name": "btnclose", "use": "button_close", "LayoutExempt": {}},)", ""},
        {"panels/battle/RevivalPanel.json", R"({"name": "getbtn", )", R"({"name": "getBtn", )"}});
+  ExpectError(R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "healthContent")");
+  ExpectError(R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")");
   ExpectError(R"(panels/services/SetPanel.json: setting the panel up stops: "SetPanel" has no node "btnclose")");
   ExpectError(R"(panels/battle/RevivalPanel.json: setting the panel up stops: "RevivalPanel" has no node "getbtn")");
   CheckPackage(sources.path(), package.path());
