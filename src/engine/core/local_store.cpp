@@ -1,6 +1,5 @@
 #include "engine/core/local_store.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <map>
@@ -73,14 +72,6 @@ void WriteStore(const Path& file) {
   if (fs::exists(Journal(file))) Fail("{} cannot be written whole", file.string());
 }
 
-// A rename is on the disk only when its folder is.
-void SyncFolder(const Path& file) {
-  const int folder = open(fs::absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
-}
-
 // What the read gave is kept: it is written into a new store beside the damaged one, and only once that is whole on
 // the disk does the damaged one move aside for it.
 void Mend(const Path& file, const std::string& damage) {
@@ -91,19 +82,15 @@ void Mend(const Path& file, const std::string& damage) {
     // file open, and would go on writing that journal beside the new store.
     if (fs::exists(Journal(file))) Fail("another program has it open");
     WriteStore(fresh);
-    SetAside(file);
-    if (fs::exists(file)) Fail("it cannot be moved aside");
+    SetAsideFor(file, fresh);
   } catch (const Fault& refusal) {
+    if (!fs::exists(file)) {
+      Fail("{}; it is set aside, but the new store {} cannot take its place: {}", damage, fresh.string(),
+           refusal.what());
+    }
     RemoveWithJournal(fresh);
     Fail("{}; it stays where it is, as no new store can take its place: {}", damage, refusal.what());
   }
-  std::error_code error;
-  fs::rename(fresh, file, error);
-  if (error) {
-    Fail("{}; it is set aside, but the new store {} cannot take its place: {}", damage, fresh.string(),
-         error.message());
-  }
-  SyncFolder(file);
   Log::Error("{}; it is set aside and a new one begun from the keys read from it, {} in all", damage, values.size());
   Load(file);
 }

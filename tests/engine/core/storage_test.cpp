@@ -334,6 +334,16 @@ TEST_F(Storage, ADamagedStoreStaysWhereItIsUntilANewOneCanTakeItsPlace) {
   EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
 }
 
+// A kill between the two steps of setting a file aside for another leaves what a failure of the second leaves.
+TEST_F(Storage, AFileSetAsideForAnotherKeepsItsNameUntilTheOtherTakesIt) {
+  const Path kept = folder_.path() / "kept";
+  WriteFileSafely(kept, "old");
+  ExpectError("cannot rename");
+  EXPECT_FALSE(Guard([&] { SetAsideFor(kept, folder_.path() / "missing"); }));
+  EXPECT_TRUE(TryReadFile(kept) == "old");
+  EXPECT_FALSE(std::filesystem::exists(kept.string() + ".unreadable"));
+}
+
 TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetAside) {
   Reopen();
   LocalStore::SetText("kept", "old");
