@@ -36,6 +36,19 @@ void RemoveWithJournal(const Path& file) {
   for (const char* beside : {"", "-wal", "-shm"}) fs::remove(file.string() + beside, ignored);
 }
 
+// A mend writes its new store as FILE.<process>.new. One that a kill stopped leaves that beside the damaged store,
+// which is still in place then, so that the next start mends again and finds it.
+void RemoveStoppedMends(const Path& file) {
+  const std::string first = file.filename().string() + ".";
+  std::vector<Path> stopped;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(first) && name.ends_with(".new")) stopped.push_back(entry.path());
+  }
+  for (const Path& store : stopped) RemoveWithJournal(store);
+}
+
 void Load(const Path& file) {
   values.clear();
   database.emplace(file);
@@ -60,7 +73,6 @@ void CheckWhole(const Path& file) {
 }
 
 void WriteStore(const Path& file) {
-  RemoveWithJournal(file);
   {
     Database store(file);
     store.RunScript(kSchema);
@@ -81,6 +93,7 @@ void Mend(const Path& file, const std::string& damage) {
     // SQLite removes the journal as the last connection closes. One that stays means that another program has the
     // file open, and would go on writing that journal beside the new store.
     if (fs::exists(Journal(file))) Fail("another program has it open");
+    RemoveStoppedMends(file);
     WriteStore(fresh);
     SetAsideFor(file, fresh);
   } catch (const Fault& refusal) {

@@ -328,10 +328,18 @@ TEST_F(Storage, ADamagedStoreStaysWhereItIsUntilANewOneCanTakeItsPlace) {
     stays("while another has it open");
   }
 
+  // A mend that a kill stopped left its new store behind.
+  const std::string stopped = fmt::format("{}.{}.new", store_.string(), getpid() + 1);
+  WriteFileSafely(stopped, "");
+  WriteFileSafely(stopped + "-wal", "");
   Reopen();
   EXPECT_EQ(LocalStore::GetText("zravo"), "b");
   EXPECT_EQ(LocalStore::GetText("long"), std::string(40000, 'l'));
   EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    EXPECT_THAT(entry.path().filename().string(),
+                testing::AnyOf("store.sqlite", "store.sqlite-wal", "store.sqlite-shm", "store.sqlite.unreadable"));
+  }
 }
 
 // A kill between the two steps of setting a file aside for another leaves what a failure of the second leaves.
