@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -361,7 +362,10 @@ TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetA
   {
     Database other(store_);
     other.RunScript("BEGIN IMMEDIATE");
-    EXPECT_FALSE(Guard([&] { Reopen(); }));  // only once SQLite has waited for the lock
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Guard([&] { Reopen(); }));
+    // Only once SQLite has waited for the lock to go.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(Database::kBusyTimeoutMs));
   }
   // The error is the lock's own, not that of a damaged store.
   EXPECT_THAT(LogLines(), testing::Contains(locked));
