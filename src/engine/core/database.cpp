@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
 int Bind(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
   if (const auto* number = std::get_if<int64_t>(&parameter)) return sqlite3_bind_int64(statement, position, *number);
   const auto text = std::get<std::string_view>(parameter);

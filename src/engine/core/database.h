@@ -28,6 +28,9 @@ class Database {
  public:
   using Parameter = std::variant<int64_t, std::string_view>;
 
+  // How long a statement waits for a lock that another holds before it fails.
+  static constexpr int kBusyTimeoutMs = 5000;
+
   struct Row {
     std::vector<std::variant<int64_t, std::string>> columns;
 

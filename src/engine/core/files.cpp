@@ -55,6 +55,18 @@ class Descriptor {
 
 std::string LastError() { return std::generic_category().message(errno); }
 
+// A new name, or a name removed, is on the disk only when its folder is.
+void SyncFolder(const Path& folder) { Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync(); }
+
+Path FreeAsideName(const Path& path) {
+  std::error_code error;
+  Path aside = path.string() + ".unreadable";
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+    aside = fmt::format("{}.unreadable.{}", path.string(), number);
+  }
+  return aside;
+}
+
 void Replace(const Path& path, std::string_view bytes, Access access, bool durably) {
   const Path folder = fs::absolute(path).parent_path();
   const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
@@ -68,8 +80,7 @@ void Replace(const Path& path, std::string_view bytes, Access access, bool durab
     fs::remove(temporary, ignored);
     Fail("cannot write {}: {}", path.string(), reason);
   }
-  // The new name is on the disk only when the folder is.
-  if (durably) Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+  if (durably) SyncFolder(folder);
 }
 
 }  // namespace
@@ -88,12 +99,28 @@ void WriteFile(const Path& path, std::string_view bytes) { Replace(path, bytes, 
 
 void SetAside(const Path& path) {
   std::error_code error;
-  Path aside = path.string() + ".unreadable";
-  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
-    aside = fmt::format("{}.unreadable.{}", path.string(), number);
-  }
-  fs::rename(path, aside, error);
+  fs::rename(path, FreeAsideName(path), error);
   if (error) Log::Warning("cannot set {} aside: {}", path.string(), error.message());
+}
+
+void SetAsideFor(const Path& path, const Path& replacement) {
+  const Path folder = fs::absolute(path).parent_path();
+  const Path aside = FreeAsideName(path);
+  const bool linked = link(path.c_str(), aside.c_str()) == 0;
+  if (linked) {
+    // The old file keeps its place under both names until the new one takes the first in a single step.
+    SyncFolder(folder);
+  } else if (rename(path.c_str(), aside.c_str()) != 0) {
+    // Where a file has one name only, the old one moves aside first and the new one follows.
+    const std::string reason = LastError();
+    Fail("cannot set {} aside: {}", path.string(), reason);
+  }
+  if (rename(replacement.c_str(), path.c_str()) != 0) {
+    const std::string reason = LastError();
+    if (linked) unlink(aside.c_str());
+    Fail("cannot rename {} to {}: {}", replacement.string(), path.string(), reason);
+  }
+  SyncFolder(folder);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -27,6 +27,11 @@ void WriteFile(const Path& path, std::string_view bytes);
 // taken by one set aside before, the file becomes NAME.unreadable.2, then .3, and so on.
 void SetAside(const Path& path);
 
+// Sets `path` aside as SetAside does and gives its name to `replacement`. Where the file system lets a file have two
+// names, `path` names the old file or the new one at every moment, and a failure leaves it naming the old one;
+// elsewhere it names neither between the two renames. A failure is a fault that names the file.
+void SetAsideFor(const Path& path, const Path& replacement);
+
 // True for a name that stays inside the folder it is joined to: letters, digits and "._-" only, with no leading dot.
 bool IsPlainFileName(std::string_view name);
 

@@ -1,6 +1,5 @@
 #include "engine/core/local_store.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <map>
@@ -37,6 +36,19 @@ void RemoveWithJournal(const Path& file) {
   for (const char* beside : {"", "-wal", "-shm"}) fs::remove(file.string() + beside, ignored);
 }
 
+// A mend writes its new store as FILE.<process>.new. One that a kill stopped leaves that beside the damaged store,
+// which is still in place then, so that the next start mends again and finds it.
+void RemoveStoppedMends(const Path& file) {
+  const std::string first = file.filename().string() + ".";
+  std::vector<Path> stopped;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(first) && name.ends_with(".new")) stopped.push_back(entry.path());
+  }
+  for (const Path& store : stopped) RemoveWithJournal(store);
+}
+
 void Load(const Path& file) {
   values.clear();
   database.emplace(file);
@@ -61,7 +73,6 @@ void CheckWhole(const Path& file) {
 }
 
 void WriteStore(const Path& file) {
-  RemoveWithJournal(file);
   {
     Database store(file);
     store.RunScript(kSchema);
@@ -73,14 +84,6 @@ void WriteStore(const Path& file) {
   if (fs::exists(Journal(file))) Fail("{} cannot be written whole", file.string());
 }
 
-// A rename is on the disk only when its folder is.
-void SyncFolder(const Path& file) {
-  const int folder = open(fs::absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  fsync(folder);
-  close(folder);
-}
-
 // What the read gave is kept: it is written into a new store beside the damaged one, and only once that is whole on
 // the disk does the damaged one move aside for it.
 void Mend(const Path& file, const std::string& damage) {
@@ -90,20 +93,17 @@ void Mend(const Path& file, const std::string& damage) {
     // SQLite removes the journal as the last connection closes. One that stays means that another program has the
     // file open, and would go on writing that journal beside the new store.
     if (fs::exists(Journal(file))) Fail("another program has it open");
+    RemoveStoppedMends(file);
     WriteStore(fresh);
-    SetAside(file);
-    if (fs::exists(file)) Fail("it cannot be moved aside");
+    SetAsideFor(file, fresh);
   } catch (const Fault& refusal) {
+    if (!fs::exists(file)) {
+      Fail("{}; it is set aside, but the new store {} cannot take its place: {}", damage, fresh.string(),
+           refusal.what());
+    }
     RemoveWithJournal(fresh);
     Fail("{}; it stays where it is, as no new store can take its place: {}", damage, refusal.what());
   }
-  std::error_code error;
-  fs::rename(fresh, file, error);
-  if (error) {
-    Fail("{}; it is set aside, but the new store {} cannot take its place: {}", damage, fresh.string(),
-         error.message());
-  }
-  SyncFolder(file);
   Log::Error("{}; it is set aside and a new one begun from the keys read from it, {} in all", damage, values.size());
   Load(file);
 }

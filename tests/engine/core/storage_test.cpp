@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -328,10 +329,28 @@ TEST_F(Storage, ADamagedStoreStaysWhereItIsUntilANewOneCanTakeItsPlace) {
     stays("while another has it open");
   }
 
+  // A mend that a kill stopped left its new store behind.
+  const std::string stopped = fmt::format("{}.{}.new", store_.string(), getpid() + 1);
+  WriteFileSafely(stopped, "");
+  WriteFileSafely(stopped + "-wal", "");
   Reopen();
   EXPECT_EQ(LocalStore::GetText("zravo"), "b");
   EXPECT_EQ(LocalStore::GetText("long"), std::string(40000, 'l'));
   EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    EXPECT_THAT(entry.path().filename().string(),
+                testing::AnyOf("store.sqlite", "store.sqlite-wal", "store.sqlite-shm", "store.sqlite.unreadable"));
+  }
+}
+
+// A kill between the two steps of setting a file aside for another leaves what a failure of the second leaves.
+TEST_F(Storage, AFileSetAsideForAnotherKeepsItsNameUntilTheOtherTakesIt) {
+  const Path kept = folder_.path() / "kept";
+  WriteFileSafely(kept, "old");
+  ExpectError("cannot rename");
+  EXPECT_FALSE(Guard([&] { SetAsideFor(kept, folder_.path() / "missing"); }));
+  EXPECT_TRUE(TryReadFile(kept) == "old");
+  EXPECT_FALSE(std::filesystem::exists(kept.string() + ".unreadable"));
 }
 
 TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetAside) {
@@ -343,7 +362,10 @@ TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetA
   {
     Database other(store_);
     other.RunScript("BEGIN IMMEDIATE");
-    EXPECT_FALSE(Guard([&] { Reopen(); }));  // only once SQLite has waited for the lock
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Guard([&] { Reopen(); }));
+    // Only once SQLite has waited for the lock to go.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(Database::kBusyTimeoutMs));
   }
   // The error is the lock's own, not that of a damaged store.
   EXPECT_THAT(LogLines(), testing::Contains(locked));
