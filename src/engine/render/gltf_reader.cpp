@@ -145,7 +145,8 @@ bool ReadPicture(tinygltf::Image* image, int /*index*/, std::string* error, std:
 }
 
 // A model comes whole from where the assets come from. A buffer or a picture that it names as a file is not looked up
-// on this device, where the name could reach any file that the game may read, and change between the two reads.
+// on this device, where the name could reach any file that the game may read, and change between the two reads. Every
+// name is taken to be there, since looking would open it.
 tinygltf::FsCallbacks NoFiles() {
   return {.FileExists = [](const std::string&, void*) { return true; },
           .ExpandFilePath = [](const std::string& path, void*) { return path; },

@@ -373,8 +373,14 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   const std::string plate_uri = good.substr(good.find("data:"), good.rfind('"') - good.find("data:"));
   WriteFile(plate_file, DecodeBase64(plate_uri.substr(plate_uri.find(',') + 1)).value());
   WriteFile(picture_file, row);
-  const std::string outside =
-      fmt::format("File read error : {} : a model reads no file outside itself", plate_file.string());
+  const auto outside = [](const Path& file) {
+    return fmt::format("File read error : {} : a model reads no file outside itself", file.string());
+  };
+  // The same buffer named from where the game runs, as a URI may spell it.
+  const Path plate_from_here = std::filesystem::relative(plate_file);
+  // A name that no file has is refused as one that a file has: looking would open the file, and a pipe that the name
+  // reached would hold the game until something wrote to it.
+  const Path no_file = device.path() / "none.bin";
   const std::vector<std::pair<std::string, std::string>> broken{
       {"", "JSON string too short"},
       {"glTF and nothing more", "Invalid glTF binary"},
@@ -396,7 +402,9 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {picture_view(fmt::format(R"({{"buffer": 1, "byteOffset": {}, "byteLength": {}}})",
                                 std::numeric_limits<size_t>::max(), row.size())),
        past_buffer},
-      {ReplaceAll(good, plate_uri, plate_file.string()), outside},
+      {ReplaceAll(good, plate_uri, plate_file.string()), outside(plate_file)},
+      {ReplaceAll(good, plate_uri, ReplaceAll(plate_from_here.string(), "/", "%2F")), outside(plate_from_here)},
+      {ReplaceAll(good, plate_uri, no_file.string()), outside(no_file)},
       {ReplaceAll(PicturedPlateGltf(row), R"({"bufferView": 1, "mimeType": "image/png"})",
                   fmt::format(R"({{"uri": "{}"}})", picture_file.string())),
        "a texture is not an embedded 8-bit image"}};
