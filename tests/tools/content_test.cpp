@@ -95,50 +95,38 @@ struct BrokenStore {
   std::vector<std::string> problems;
 };
 
+// What the check says of parts that every paid card of the store lacks: the two boxes and fire-and-ice.
+std::vector<std::string> OnPaidCards(std::initializer_list<std::string_view> parts) {
+  std::vector<std::string> problems;
+  for (const char* card : {"videoAndPaidBoxes/aBox", "videoAndPaidBoxes/sBox", "fireIce"}) {
+    for (const std::string_view part : parts) problems.push_back(fmt::format("{}: has no {}", card, part));
+  }
+  return problems;
+}
+
 const BrokenStore kBrokenStores[] = {
-    {"GuaranteeLeftOutOfThePaidBox",
-     "styles/store.json",
-     R"({"name": "guarantee", "use": "label", "with": {"size": 40, "align": "l"}, "Rect": "t 190 -240 900 70"},)",
-     "",
-     {R"(videoAndPaidBoxes/aBox: has no Text "guarantee")", R"(videoAndPaidBoxes/sBox: has no Text "guarantee")",
-      R"(fireIce: has no Text "guarantee")"}},
+    {"GuaranteeLeftOutOfThePaidBox", "styles/store.json",
+     R"({"name": "guarantee", "use": "label", "with": {"size": 40, "align": "l"}, "Rect": "t 190 -240 900 70"},)", "",
+     OnPaidCards({R"(Text "guarantee")"})},
     {"ContentsLeftOutOfTheVideoBox",
      "styles/store.json",
      R"({"name": "contents", "use": "label", "with": {"size": 38}, "Rect": "b 0 200 600 170"},)",
      "",
      {R"(videoAndPaidBoxes/videoBoxes/sVideoBox: has no Text "contents")",
       R"(videoAndPaidBoxes/videoBoxes/aVideoBox: has no Text "contents")"}},
-    {"TenRenamed",
-     "styles/store.json",
-     R"({"name": "ten", )",
-     R"({"name": "tens", )",
-     {R"(videoAndPaidBoxes/aBox: has no Button "ten")", R"(videoAndPaidBoxes/sBox: has no Button "ten")",
-      R"(fireIce: has no Button "ten")"}},
-    {"SinglePriceLostThroughTheButtonsStyle",
-     "styles/store.json",
-     R"("with": {"amount": "singlePrice", )",
-     R"("with": {)",
-     {R"(videoAndPaidBoxes/aBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/sBox: has no Text "singlePrice")",
-      R"(fireIce: has no Text "singlePrice")"}},
-    {"TenPriceLostThroughTheButtonsStyle",
-     "styles/store.json",
-     R"("with": {"amount": "tenPrice", )",
-     R"("with": {)",
-     {R"(videoAndPaidBoxes/aBox: has no Text "tenPrice")", R"(videoAndPaidBoxes/sBox: has no Text "tenPrice")",
-      R"(fireIce: has no Text "tenPrice")"}},
-    {"SingleLeftOutWithItsPrice",
-     "styles/store.json",
+    {"TenRenamed", "styles/store.json", R"({"name": "ten", )", R"({"name": "tens", )",
+     OnPaidCards({R"(Button "ten")"})},
+    {"SinglePriceLostThroughTheButtonsStyle", "styles/store.json", R"("with": {"amount": "singlePrice", )",
+     R"("with": {)", OnPaidCards({R"(Text "singlePrice")"})},
+    {"TenPriceLostThroughTheButtonsStyle", "styles/store.json", R"("with": {"amount": "tenPrice", )", R"("with": {)",
+     OnPaidCards({R"(Text "tenPrice")"})},
+    {"SingleLeftOutWithItsPrice", "styles/store.json",
      R"({"name": "single", "use": "button_price", "with": {"amount": "singlePrice", "sprite": "$coin"}, "Rect": "b -50 30 420 146"},)",
-     "",
-     {R"(videoAndPaidBoxes/aBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/aBox: has no Button "single")",
-      R"(videoAndPaidBoxes/sBox: has no Text "singlePrice")", R"(videoAndPaidBoxes/sBox: has no Button "single")",
-      R"(fireIce: has no Text "singlePrice")", R"(fireIce: has no Button "single")"}},
-    {"PreviewThatIsNoButton",
-     "styles/store.json",
+     "", OnPaidCards({R"(Text "singlePrice")", R"(Button "single")"})},
+    {"PreviewThatIsNoButton", "styles/store.json",
      R"({"name": "preview", "use": "button_icon", "with": {"sprite": "icon_info"}, "Rect": "tr -26 -24 120 126"})",
      R"({"name": "preview", "use": "icon", "with": {"sprite": "icon_info"}, "Rect": "tr -26 -24 120 126"})",
-     {R"(videoAndPaidBoxes/aBox: has no Button "preview")", R"(videoAndPaidBoxes/sBox: has no Button "preview")",
-      R"(fireIce: has no Button "preview")"}},
+     OnPaidCards({R"(Button "preview")"})},
     {"PaidCardLeftOutOfThePage",
      "styles/store_page.json",
      R"("a_card": "aBox", )",
