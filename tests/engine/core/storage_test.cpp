@@ -236,8 +236,9 @@ TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheRea
     const char* name;
     std::function<void(std::string&)> make;
     const char* reason;
+    size_t rows = 1;  // that it damages
   };
-  const std::vector<Damage> damages{
+  std::vector<Damage> damages{
       {"the length of a payload", [&](std::string& page) { page.at(cell(page, "enemy_5_1")) = '\xfc'; },
        "database disk image is malformed"},
       {"a letter of a key", [&](std::string& page) { page.at(page.find("dayaward3")) = 'z'; },
@@ -255,6 +256,11 @@ TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheRea
          page.at(pointer + 1) = static_cast<char>(page.at(pointer + 1) + 13);
        },
        "*** in database main *** Multiple uses for byte"}};
+  damages.push_back({"all three",
+                     [one_by_one = damages](std::string& page) {
+                       for (const Damage& damage : one_by_one) damage.make(page);
+                     },
+                     "database disk image is malformed", 3});
   ExpectError("store.sqlite");
   for (const Damage& damage : damages) {
     LocalStore::Close();
@@ -266,12 +272,12 @@ TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheRea
     Reopen();
     EXPECT_TRUE(Logged(fmt::format("{}: {}", store_.string(), damage.reason))) << damage.name;
     std::map<std::string, std::optional<Value>> expected;
-    int kept = 0;
+    size_t kept = 0;
     for (const auto& [key, value] : first) {
       expected[key] = Read(key);
       kept += expected[key] == value;
     }
-    EXPECT_GE(kept, 134) << damage.name;  // all but the damaged row
+    EXPECT_GE(kept, first.size() - damage.rows) << damage.name;
     const auto Written = [&](const std::string& key, const Value& value) {
       Write(key, value);
       expected[key] = value;
