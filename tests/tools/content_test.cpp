@@ -219,6 +219,10 @@ const BrokenPanel kBrokenPanels[] = {
     {"SignInWithoutItsSeventhDay", "panels/services/SignInPanel.json", R"({"name": "SignInSevenItem", )",
      R"({"name": "SignInSeventhItem", )",
      R"(panels/services/SignInPanel.json: setting the panel up stops: "SignInPanel" has no node "SignInSevenItem")"},
+    // A card of the sign-in names its own nodes, and the panel is the one to mend.
+    {"SignInDayWithoutItsHeading", "styles/services.json", R"({"name": "txtDay", "use": "heading")",
+     R"({"name": "txtDays", "use": "heading")",
+     R"(panels/services/SignInPanel.json: setting the panel up stops: "day1" has no node "txtDay")"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
