@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "content/builders.h"
@@ -163,6 +164,13 @@ struct BrokenPanel {
   const char* problem;
 };
 
+// The rules between the tabs of the lobby's bar, and where opening the main menu's tab stops without them.
+constexpr const char* kTabRules = R"({"name": "left_rule", "Rect": "l -1 0 2 130", "Image": {"color": "#313e57"}},
+      {"name": "right_rule", "Rect": "r 1 0 2 130", "Image": {"color": "#313e57"}},)";
+constexpr const char* kTabWithoutItsRulesStops =
+    "panels/lobby/TopUIPanel.json: setting the panel up stops: panelbase/TopUIPanel/botBtnBg/botBtns/tabShop has no "
+    "child 4";
+
 const BrokenPanel kBrokenPanels[] = {
     {"SettingsWithoutTheirCloseButton", "panels/services/SetPanel.json",
      R"({"name": "btnclose", "use": "button_close", "LayoutExempt": {}},)", "",
@@ -175,6 +183,8 @@ const BrokenPanel kBrokenPanels[] = {
      "no Text"},
     {"StoreSectionLeftOutOfThePage", "styles/store_page.json", R"("m_ShopItem3": "fireIce", )", "",
      "panels/shop/ShopPanel.json: setting the panel up stops: an empty reference was used as game::ShopItem3*"},
+    {"TalentPageRenamed", "panels/shop/ShopPanel.json", R"({"name": "playerInfoPanel", )", R"({"name": "talentPage", )",
+     R"(panels/shop/ShopPanel.json: setting the panel up stops: "ShopPanel" has no node "playerInfoPanel")"},
     {"TalentPropertiesRenamed", "styles/talent_page.json", R"({"name": "proinfo", )", R"({"name": "properties", )",
      "panels/shop/ShopPanel.json: setting the panel up stops: panelbase/ShopPanel/All1/playerInfoPanel has no child "
      R"("propertyshow/proinfo")"},
@@ -197,12 +207,7 @@ const BrokenPanel kBrokenPanels[] = {
     {"LoadingBarWithoutItsFill", "panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")",
      R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")"},
     // Then it opens the main menu's tab of the bar, which shows the lobby's pages.
-    {"LobbyTabWithoutItsRules", "styles/main_menu.json",
-     R"({"name": "left_rule", "Rect": "l -1 0 2 130", "Image": {"color": "#313e57"}},
-      {"name": "right_rule", "Rect": "r 1 0 2 130", "Image": {"color": "#313e57"}},)",
-     "",
-     "panels/lobby/TopUIPanel.json: setting the panel up stops: panelbase/TopUIPanel/botBtnBg/botBtns/tabShop has no "
-     "child 4"},
+    {"LobbyTabWithoutItsRules", "styles/main_menu.json", kTabRules, "", kTabWithoutItsRulesStops},
     {"SignInButtonWithoutItsMark", "panels/lobby/InitPanel.json",
      R"({"name": "btnSignIn", "use": "menu_button", "with": {"sprite": "menu_sign_in", "key": 3600}})",
      R"({"name": "btnSignIn", "Rect": "120 120", "Image": {}, "Button": {}})",
@@ -210,6 +215,14 @@ const BrokenPanel kBrokenPanels[] = {
      "child 0"},
     {"NewLevelBadgeRenamed", "panels/lobby/InitPanel.json", R"("badge": "NewLevel1")", R"("badge": "NewLevel")",
      R"(panels/lobby/InitPanel.json: setting the panel up stops: "InitPanel" has no node "NewLevel1")"},
+    // The main menu's show opens the sign-in for a new account.
+    {"SignInWithoutItsSeventhDay", "panels/services/SignInPanel.json", R"({"name": "SignInSevenItem", )",
+     R"({"name": "SignInSeventhItem", )",
+     R"(panels/services/SignInPanel.json: setting the panel up stops: "SignInPanel" has no node "SignInSevenItem")"},
+    // A card of the sign-in names its own nodes, and the panel is the one to mend.
+    {"SignInDayWithoutItsHeading", "styles/services.json", R"({"name": "txtDay", "use": "heading")",
+     R"({"name": "txtDays", "use": "heading")",
+     R"(panels/services/SignInPanel.json: setting the panel up stops: "day1" has no node "txtDay")"},
 };
 
 class BrokenPanelContent : public testing::TestWithParam<BrokenPanel> {};
@@ -221,6 +234,11 @@ TEST_P(BrokenPanelContent, IsRefusedWithTheFileAndThePart) {
   ExpectError(broken.problem);
   CheckPackage(sources.path(), package.path());
   EXPECT_FALSE(Logged("not checked")) << "the start goes on into the panel that stopped";
+  EXPECT_EQ(
+      std::ranges::count_if(
+          LogLines(), [&broken](const std::string& line) { return line.find(broken.problem) != std::string::npos; }),
+      1)
+      << "the start shows the panel that stopped again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenPanelContent, testing::ValuesIn(kBrokenPanels),
@@ -241,6 +259,49 @@ TEST(Content, EveryPanelThatStopsIsNamedNotOnlyTheFirst) {
   ExpectError(R"(panels/battle/RevivalPanel.json: setting the panel up stops: "RevivalPanel" has no node "getbtn")");
   CheckPackage(sources.path(), package.path());
 }
+
+// Content in which the main menu's tab lacks its rules and another panel stops: the tab is opened, and names what it
+// lacks, unless the start stops before it or it reaches the panel that stopped.
+struct BrokenBesideTheTab {
+  const char* name;
+  Change change;
+  const char* problem;
+  bool tab_opened;
+};
+
+const BrokenBesideTheTab kBrokenBesideTheTab[] = {
+    // The check sets it up as on a computer.
+    {"NewPlayerGuideWithoutItsMovement",
+     {"panels/battle/NewPlayerPanel.json",
+      R"({"name": "pc", "Rect": "b 0 50 * 1080", "Column": {"spacing": 24}, "children": [
+      {"name": "row", "use": "card", "Rect": "1130 240",
+       "each": [{"name": "movement", )",
+      R"({"name": "pc", "Rect": "b 0 50 * 1080", "Column": {"spacing": 24}, "children": [
+      {"name": "row", "use": "card", "Rect": "1130 240",
+       "each": [{"name": "moving", )"},
+     "panels/battle/NewPlayerPanel.json: setting the panel up stops: panelbase/NewPlayerPanel/bg/pc has no node "
+     R"("movement")",
+     true},
+    {"LoadingScreenThatStopsAtItsClose",
+     {"panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")"},
+     R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")",
+     false},
+};
+
+class BrokenBesideTheTabContent : public testing::TestWithParam<BrokenBesideTheTab> {};
+
+TEST_P(BrokenBesideTheTabContent, LeavesTheTabOpenedOnlyWhereTheStartGoesOn) {
+  const BrokenBesideTheTab& broken = GetParam();
+  const TemporaryFolder sources, package;
+  BuildChangedContent(sources, package, {{"styles/main_menu.json", kTabRules, ""}, broken.change});
+  ExpectError(broken.problem);
+  if (broken.tab_opened) ExpectError(kTabWithoutItsRulesStops);
+  CheckPackage(sources.path(), package.path());
+  EXPECT_FALSE(Logged("not checked"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenBesideTheTabContent, testing::ValuesIn(kBrokenBesideTheTab),
+                         [](const auto& broken) { return std::string(broken.param.name); });
 
 TEST(Content, RefusesAPanelWithoutItsFile) {
   const TemporaryFolder sources, package;

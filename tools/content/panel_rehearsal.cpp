@@ -1,5 +1,8 @@
 #include "content/panel_rehearsal.h"
 
+#include <algorithm>
+#include <set>
+
 #include "content/panel_rules.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -83,6 +86,12 @@ std::string_view PanelOf(std::string_view missing, std::string_view step) {
   return game::HudCore::Get(named) ? named : step;
 }
 
+// Beside the panels shown at the start, those that the main menu's tab reaches: the pages that
+// `TopUIPanel::ShowAllPanel` shows or closes, and the sign-in that the menu's show opens for a new account.
+constexpr std::string_view kReachedByTheTab[] = {game::HudTag::OfflinePanel, game::HudTag::ShopPanel,
+                                                 game::HudTag::InitPanel, game::HudTag::TaskPanel,
+                                                 game::HudTag::SignInPanel};
+
 // Runs one step on the panel `name`: its set-up, or what the start does to it. False when it stops.
 template <class Step>
 bool Rehearse(const engine::Path& sources, std::string_view name, Step step) {
@@ -110,26 +119,25 @@ void RehearsePanels(const engine::Path& sources) {
     engine::Log::Warning("the panels cannot be set up, so their parts are not checked: {}", fault.what());
     return;
   }
+  std::set<std::string_view> stopped;
+  const auto rehearse = [&](std::string_view name, auto step) {
+    if (!Rehearse(sources, name, step)) stopped.insert(name);
+  };
   // The start shows these as it registers them, each set up at its show, before any other panel is.
-  bool every_panel_stands = true;
   for (const Stand::Listed& panel : stand->panels()) {
-    if (!panel.shown_at_start) continue;
-    every_panel_stands =
-        Rehearse(sources, panel.name, [&panel] { game::HudCore::Show(panel.name); }) && every_panel_stands;
+    if (panel.shown_at_start) rehearse(panel.name, [&panel] { game::HudCore::Show(panel.name); });
   }
   for (const Stand::Listed& panel : stand->panels()) {
-    if (panel.shown_at_start) continue;
-    every_panel_stands =
-        Rehearse(sources, panel.name, [&panel] { game::HudCore::Get(panel.name)->Init(); }) && every_panel_stands;
+    if (!panel.shown_at_start) rehearse(panel.name, [&panel] { game::HudCore::Get(panel.name)->Init(); });
   }
-  // Then the start button closes the loading screen and opens the main menu's tab of the bar. The tab shows the
-  // lobby's pages, and one that has stopped would stop again or fail at what it lacks.
-  every_panel_stands =
-      Rehearse(sources, game::HudTag::LoadPanel, [] { game::HudCore::CloseHud(game::HudTag::LoadPanel); }) &&
-      every_panel_stands;
-  if (every_panel_stands) {
-    Rehearse(sources, game::HudTag::TopUIPanel, [] { game::MToHBridge::TopUIOnClickFight(false); });
-  }
+  // Then the start button closes the loading screen and opens the main menu's tab of the bar. A panel that the tab
+  // reaches and that has stopped would stop again or fail at what it lacks; one that it does not reach is no matter.
+  rehearse(game::HudTag::LoadPanel, [] { game::HudCore::CloseHud(game::HudTag::LoadPanel); });
+  const bool reached_stands = std::ranges::none_of(stand->panels(), [&stopped](const Stand::Listed& panel) {
+    return stopped.contains(panel.name) &&
+           (panel.shown_at_start || std::ranges::find(kReachedByTheTab, panel.name) != std::end(kReachedByTheTab));
+  });
+  if (reached_stands) rehearse(game::HudTag::TopUIPanel, [] { game::MToHBridge::TopUIOnClickFight(false); });
 }
 
 }  // namespace content

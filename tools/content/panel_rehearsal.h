@@ -7,8 +7,8 @@
 namespace content {
 
 // Logs an error for each panel whose set-up stops at a missing node or component, and for each that stops the start:
-// its shows of the first panels, and its button, which closes the loading screen and opens the main menu's tab. A
-// panel stops at its first.
+// its shows of the first panels, and its button, which closes the loading screen and opens the main menu's tab, unless
+// a panel that the tab reaches has stopped already. A panel stops at its first.
 void RehearsePanels(const engine::Path& sources);
 
 }  // namespace content

@@ -66,7 +66,11 @@ void NewPlayerPanel::BindElement() {
   Get("mobile").SetActive(AppTag::ismobile);
   Get("pc").SetActive(!AppTag::ismobile);
   Node& layout = Get(AppTag::ismobile ? "mobile" : "pc");
-  for (const auto& [element, key] : kControlLabels) BindText(Require(layout.FindInTree(element), element), key);
+  for (const auto& [element, key] : kControlLabels) {
+    Node* label = layout.FindInTree(element);
+    if (!label) FailMissingPart("{} has no node \"{}\"", layout.FullPath(), element);
+    BindText(*label, key);
+  }
 }
 
 void NewPlayerPanel::InitListener() {
