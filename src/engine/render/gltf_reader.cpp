@@ -7,10 +7,12 @@
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 
 #include "engine/core/numbers.h"
+#include "engine/render/model_budget.h"
 #include "engine/render/model_data.h"
 #include "engine/render/texture.h"
 
@@ -238,15 +240,20 @@ class Reader {
     return indices;
   }
 
-  std::shared_ptr<const Texture> ReadTexture(int index) const {
+  // Every texture that reads one image draws the same pixels, which are taken from the image as they are first read.
+  std::shared_ptr<const Texture> ReadTexture(int index) {
     if (index < 0) return nullptr;
-    const tinygltf::Image& image = file_.images.at(file_.textures.at(index).source);
+    const int source = file_.textures.at(index).source;
+    std::shared_ptr<const Texture>& texture = textures_[source];
+    if (texture) return texture;
+    tinygltf::Image& image = file_.images.at(source);
     Check(image.component == 4 && image.bits == 8, "a texture is not an embedded 8-bit image");
-    return std::make_shared<Texture>(Texture{image.width, image.height, image.image});
+    texture = std::make_shared<Texture>(Texture{image.width, image.height, std::move(image.image)});
+    return texture;
   }
 
   // `skin` is the node's, if it has one.
-  void AddPrimitive(const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Mesh& mesh) const {
+  void AddPrimitive(const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Mesh& mesh) {
     const tinygltf::Material material =
         primitive.material < 0 ? tinygltf::Material() : file_.materials.at(primitive.material);
     const Vec3 base_color = ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
@@ -281,15 +288,20 @@ class Reader {
     }
   }
 
-  std::shared_ptr<const Mesh> ReadMesh(const tinygltf::Node& node) const {
+  // A mesh is decoded once for each skin that bends it, and shared by every node that draws it with that skin.
+  std::shared_ptr<const Mesh> ReadMesh(const tinygltf::Node& node) {
     if (node.mesh < 0) return nullptr;
+    budget_.Count(node.mesh);
+    std::shared_ptr<const Mesh>& read = meshes_[{node.mesh, node.skin}];
+    if (read) return read;
     auto mesh = std::make_shared<Mesh>();
     const tinygltf::Skin* skin = node.skin < 0 ? nullptr : &file_.skins.at(node.skin);
     for (const tinygltf::Primitive& primitive : file_.meshes.at(node.mesh).primitives) {
       if (primitive.mode == TINYGLTF_MODE_TRIANGLES) AddPrimitive(primitive, skin, *mesh);
     }
     mesh->FitBounds();
-    return mesh;
+    read = std::move(mesh);
+    return read;
   }
 
   void AddPart(int index, int parent) {
@@ -357,6 +369,9 @@ class Reader {
   }
 
   tinygltf::Model file_;
+  ModelBudget budget_{file_};
+  std::map<int, std::shared_ptr<const Texture>> textures_;             // By image.
+  std::map<std::pair<int, int>, std::shared_ptr<const Mesh>> meshes_;  // By mesh and skin.
   std::vector<int> part_of_node_;
   ModelData model_;
 };

@@ -35,8 +35,19 @@ std::vector<Vec3> ModelData::Pose(const AnimationClip& clip, float time) const {
   return positions;
 }
 
+// The reading keeps the parts within a budget, and this copy of all their meshes within what they hold: it takes its
+// room once, where growing as it went could hold twice that.
 void ModelData::Merge() {
   auto all = std::make_shared<Mesh>();
+  size_t vertices = 0;
+  size_t indices = 0;
+  for (const Part& part : parts) {
+    if (!part.mesh) continue;
+    vertices += part.mesh->vertices.size();
+    indices += part.mesh->indices.size();
+  }
+  all->vertices.reserve(vertices);
+  all->indices.reserve(indices);
   for (const Part& part : parts) {
     if (part.mesh) all->Append(*part.mesh);
   }

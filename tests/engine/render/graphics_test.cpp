@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <set>
+
 #include "engine/core/cipher.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
@@ -22,6 +25,8 @@ namespace engine {
 namespace {
 
 constexpr int kSide = 200;
+// How many parts a mesh of 4096 vertices and 8192 indices can be drawn by within a model's budget.
+constexpr int kPartsInBudget = 256;
 constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 // A white plate that faces the camera. In the game's axes it reaches from x = 0 to 2, and from y = -1 to 1.
@@ -106,6 +111,46 @@ std::string PicturedPlateGltf(std::string_view picture, int images = 1) {
   return ReplaceAll(gltf, R"("}]})",
                     fmt::format(R"("}}, {{"byteLength": {}, "uri": "data:application/octet-stream;base64,{}"}}]}})",
                                 picture.size(), EncodeBase64(picture)));
+}
+
+// A model whose one node draws one mesh of `primitives`, which read `accessors` from one buffer of zeros: every vertex
+// lies at the origin and every index names the first. A file of a few KB can so claim as many as the budget allows.
+std::string ZerosGltf(std::string_view primitives, const std::vector<std::string>& accessors) {
+  const std::string zeros(4096 * sizeof(Vec3), '\0');
+  return FillPlaces(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+    "meshes": [{"primitives": [{0}]}], "accessors": [{1}], "bufferViews": [{"buffer": 0, "byteLength": {2}}],
+    "buffers": [{"byteLength": {2}, "uri": "data:application/octet-stream;base64,{3}"}]})",
+                    {std::string(primitives), fmt::format("{}", fmt::join(accessors, ", ")),
+                     std::to_string(zeros.size()), EncodeBase64(zeros)});
+}
+
+// A primitive of the points in accessor 0, and one of them that accessor 1 lists.
+constexpr std::string_view kPoints = R"({"attributes": {"POSITION": 0}})";
+constexpr std::string_view kIndexedPoints = R"({"attributes": {"POSITION": 0}, "indices": 1})";
+
+// An accessor of `count` vectors of three floats, or of `count` bytes, in the buffer of zeros.
+std::string Vectors(int count) {
+  return fmt::format(R"({{"bufferView": 0, "componentType": 5126, "count": {}, "type": "VEC3"}})", count);
+}
+std::string Bytes(int count) {
+  return fmt::format(R"({{"bufferView": 0, "componentType": 5121, "count": {}, "type": "SCALAR"}})", count);
+}
+
+// The model with its one mesh copied `meshes` times, and `nodes` nodes in its scene that draw the copies in turn.
+std::string Spread(const std::string& gltf, int meshes, int nodes) {
+  const std::string_view opening = R"("meshes": [)";
+  const size_t from = gltf.find(opening) + opening.size();
+  const size_t to = gltf.rfind(']', gltf.find(R"("accessors")"));
+  std::vector<std::string> drawers;
+  for (int node = 0; node < nodes; ++node) drawers.push_back(fmt::format(R"({{"mesh": {}}})", node % meshes));
+  std::vector<int> scene(nodes);
+  std::iota(scene.begin(), scene.end(), 0);
+  const std::string spread = gltf.substr(0, from) +
+                             fmt::format("{}", fmt::join(std::vector(meshes, gltf.substr(from, to - from)), ", ")) +
+                             gltf.substr(to);
+  return ReplaceAll(
+      spread, R"("scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}])",
+      fmt::format(R"("scenes": [{{"nodes": [{}]}}], "nodes": [{}])", fmt::join(scene, ", "), fmt::join(drawers, ", ")));
 }
 
 MATCHER_P(Looks, color, "") {
@@ -366,6 +411,8 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
     return ReplaceAll(PicturedPlateGltf(row), fmt::format(R"({{"buffer": 1, "byteLength": {}}})", row.size()), view);
   };
   const std::string past_buffer = "a picture inside: it lies past the end of its buffer";
+  const std::string points = ZerosGltf(kPoints, {Vectors(4096)});
+  const std::string too_many_vertices = "its parts hold more than 1048576 vertices in all";
   // A buffer and a picture that name files on this device, each of which holds what the model needs.
   const TemporaryFolder device;
   const Path plate_file = device.path() / "plate.bin";
@@ -407,7 +454,20 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {ReplaceAll(good, plate_uri, no_file.string()), outside(no_file)},
       {ReplaceAll(PicturedPlateGltf(row), R"({"bufferView": 1, "mimeType": "image/png"})",
                   fmt::format(R"({{"uri": "{}"}})", picture_file.string())),
-       "a texture is not an embedded 8-bit image"}};
+       "a texture is not an embedded 8-bit image"},
+      // Each just past the budget, which a mesh counts for each part that draws it, and a primitive for each time that
+      // its mesh lists it, however few accessors they all read.
+      {Spread(points, 1, kPartsInBudget + 1), too_many_vertices},
+      {Spread(points, kPartsInBudget + 1, kPartsInBudget + 1), too_many_vertices},
+      {ZerosGltf(fmt::format("{}", fmt::join(std::vector(kPartsInBudget + 1, kPoints), ", ")), {Vectors(4096)}),
+       too_many_vertices},
+      {Spread(ZerosGltf(kIndexedPoints, {Vectors(3), Bytes(8193)}), 1, kPartsInBudget + 1),
+       "its parts hold more than 2097152 indices in all"},
+      // Counted before it is read, an accessor of more vertices than its buffer holds is refused by the budget.
+      {ZerosGltf(kPoints, {Vectors(1'048'577)}), too_many_vertices},
+      // Each attribute is read whole, and one longer than the positions would cost what the budget does not count.
+      {ZerosGltf(R"({"attributes": {"POSITION": 0, "COLOR_0": 1}})", {Vectors(6), Vectors(4096)}),
+       "a primitive's COLOR_0 is not as long as its positions"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
@@ -419,6 +479,41 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
                                           R"({"uri": "data:image/png;base64,)" + EncodeBase64(row) + R"("})");
   Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", pictured});
   EXPECT_EQ(Assets::Require<ModelData>("pictured")->merged->texture->width, 2);
+}
+
+TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
+  const Engine engine;
+  // Twelve nodes draw three meshes, which all draw one picture.
+  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", Spread(PicturedPlateGltf(PictureRow(2)), 3, 12)});
+  const auto pictured = Assets::Require<ModelData>("pictured");
+  ASSERT_EQ(pictured->parts.size(), 12);
+  std::set<const Mesh*> meshes;
+  std::set<const Texture*> textures;
+  for (const ModelData::Part& part : pictured->parts) {
+    meshes.insert(part.mesh.get());
+    textures.insert(part.mesh->texture.get());
+  }
+  EXPECT_EQ(meshes.size(), 3);
+  EXPECT_EQ(textures, std::set{pictured->merged->texture.get()});
+  EXPECT_EQ(pictured->merged->vertices.size(), 12 * 6);
+
+  // One mesh on as many nodes as the budget holds, in vertices and in indices, is read once.
+  Assets::Provide(
+      ModelData::kKind,
+      {"spread", "spread.gltf", Spread(ZerosGltf(kIndexedPoints, {Vectors(4096), Bytes(8192)}), 1, kPartsInBudget)});
+  const auto spread = Assets::Require<ModelData>("spread");
+  ASSERT_EQ(spread->parts.size(), kPartsInBudget);
+  EXPECT_EQ(std::ranges::count(spread->parts, spread->parts.front().mesh, &ModelData::Part::mesh), kPartsInBudget);
+  EXPECT_EQ(spread->merged->indices.size(), 2'097'152);
+
+  // A node that draws the skinned mesh without its skin has a copy of its own, which nothing bends.
+  Assets::Provide(ModelData::kKind,
+                  {"half_bent", "half_bent.gltf",
+                   ReplaceAll(ReplaceAll(BentPlateGltf(), R"({"name": "bone"}])", R"({"name": "bone"}, {"mesh": 0}])"),
+                              R"("nodes": [0, 1])", R"("nodes": [0, 1, 2])")});
+  const auto half_bent = Assets::Require<ModelData>("half_bent");
+  EXPECT_EQ(half_bent->parts[0].mesh->influences.size(), 6);
+  EXPECT_TRUE(half_bent->parts[2].mesh->influences.empty());
 }
 
 TEST(ModelFiles, ANaNInAVertexColourIsTakenAsZero) {

@@ -1,0 +1,48 @@
+#include "engine/render/model_budget.h"
+
+#include <tiny_gltf.h>
+
+#include <algorithm>
+
+#include "engine/core/fault.h"
+
+namespace engine {
+namespace {
+
+// A sum that stops just past `limit`, so that no count that a file claims can wrap it round. `total` is at most one
+// past `limit`.
+size_t AddUpTo(size_t total, size_t more, size_t limit) {
+  return std::min(limit + 1, total + std::min(more, limit + 1));
+}
+
+}  // namespace
+
+ModelBudget::ModelBudget(const tinygltf::Model& file) : file_(file) {}
+
+void ModelBudget::Count(int mesh) {
+  auto found = sizes_.find(mesh);
+  if (found == sizes_.end()) found = sizes_.emplace(mesh, Measure(mesh)).first;
+  counted_.vertices = AddUpTo(counted_.vertices, found->second.vertices, kVertices);
+  counted_.indices = AddUpTo(counted_.indices, found->second.indices, kIndices);
+  if (counted_.vertices > kVertices) Fail("its parts hold more than {} vertices in all", kVertices);
+  if (counted_.indices > kIndices) Fail("its parts hold more than {} indices in all", kIndices);
+}
+
+// Each attribute is read whole, so one that is longer than the positions would cost what no budget counts.
+ModelBudget::Size ModelBudget::Measure(int mesh) const {
+  Size size;
+  for (const tinygltf::Primitive& primitive : file_.meshes.at(mesh).primitives) {
+    const auto position = primitive.attributes.find("POSITION");
+    const size_t vertices = position == primitive.attributes.end() ? 0 : file_.accessors.at(position->second).count;
+    for (const auto& [name, accessor] : primitive.attributes) {
+      if (file_.accessors.at(accessor).count != vertices)
+        Fail("a primitive's {} is not as long as its positions", name);
+    }
+    const size_t indices = primitive.indices < 0 ? vertices : file_.accessors.at(primitive.indices).count;
+    size.vertices = AddUpTo(size.vertices, vertices, kVertices);
+    size.indices = AddUpTo(size.indices, indices, kIndices);
+  }
+  return size;
+}
+
+}  // namespace engine
