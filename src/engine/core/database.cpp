@@ -76,8 +76,9 @@ const std::string& Database::Row::Text(int column) const {
   return std::get<std::string>(At(columns, column));
 }
 
-Database::Database(const Path& file) : file_(file) {
-  if (!std::filesystem::exists(file)) {
+Database::Database(const Path& file, Use use) : file_(file) {
+  const bool writes = use == Use::kReadAndWrite;
+  if (writes && !std::filesystem::exists(file)) {
     try {
       WriteFileSafely(file, "", Access::kUserOnly);
     } catch (const Fault& refusal) {
@@ -85,27 +86,33 @@ Database::Database(const Path& file) : file_(file) {
     }
   }
   sqlite3* opened = nullptr;
-  const int status = sqlite3_open(file.c_str(), &opened);
+  const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
   handle_ = {opened, sqlite3_close};
   Check(status);
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  if (writes) RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+  std::vector<Row> rows;
+  Each(sql, parameters, [&](Row row) { rows.push_back(std::move(row)); });
+  return rows;
+}
+
+void Database::Each(const char* sql, std::initializer_list<Parameter> parameters,
+                    const std::function<void(Row)>& take) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
   int position = 0;
   for (const Parameter& parameter : parameters) Check(Bind(statement, ++position, parameter));
 
-  std::vector<Row> rows;
   int status = SQLITE_OK;
-  while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) take(ReadRow(statement));
   Check(status);
-  return rows;
 }
 
 void Database::Transaction(const std::function<void()>& body) {

@@ -39,8 +39,12 @@ class Database {
     const std::string& Text(int column) const;
   };
 
-  // Creates the file if need be, for the user alone. Each committed change is on the disk.
-  explicit Database(const Path& file);
+  enum class Use { kReadAndWrite, kReadOnly };
+
+  // Creates the file if need be, for the user alone. Each committed change is on the disk. A connection that only reads
+  // asks for no change, and so opens a file in rollback form whose header forbids writing, which the other cannot
+  // open; beside such a file it makes none of its own.
+  explicit Database(const Path& file, Use use = Use::kReadAndWrite);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
@@ -48,6 +52,8 @@ class Database {
   void RunScript(const char* sql);
   // Runs one statement and gives its rows.
   std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+  // The same, handing each row over as it is stepped: those before a step that fails are taken before it throws.
+  void Each(const char* sql, std::initializer_list<Parameter> parameters, const std::function<void(Row)>& take);
   // All or nothing: whatever `body` throws undoes its changes and goes on to the caller.
   void Transaction(const std::function<void()>& body);
   int64_t LastInsertedId() const;

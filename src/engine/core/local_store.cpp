@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "engine/core/database.h"
@@ -49,15 +51,85 @@ void RemoveStoppedMends(const Path& file) {
   for (const Path& store : stopped) RemoveWithJournal(store);
 }
 
-void Load(const Path& file) {
-  values.clear();
-  database.emplace(file);
-  database->RunScript(kSchema);
-  for (const Database::Row& row : database->Run("SELECT CAST(key AS TEXT), value FROM store")) {
-    // Cast to text, only a missing key reads as a number.
-    if (row.IsInt(0)) Fail("{}: a key is missing", file.string());
-    values[row.Text(0)] = row.IsInt(1) ? Value(Saturate(row.Int(1))) : Value(row.Text(1));
+// Runs `action` and gives the fault that stops it, where SQLite could reach the file and the statements are the
+// store's own: what stops them then lies in the file's bytes. A fault outside them goes on to the caller.
+template <class Action>
+std::optional<std::string> DamageIn(Action&& action) {
+  try {
+    std::forward<Action>(action)();
+  } catch (const UnreachableDatabase&) {
+    throw;
+  } catch (const Fault& damage) {
+    return damage.what();
   }
+  return std::nullopt;
+}
+
+// A row as a read gave it, with what decides between two rows of one key.
+struct Found {
+  Value value;
+  bool text_key;
+  bool in_key_order;  // given by the read from the first key, not the one from the last
+};
+
+// Of two rows of one key, the later in key order wins, whichever read gives them: the read from the last key meets
+// that row first. The exception is a key that is not text, which no save binds: the text row that saves wrote wins.
+bool Replaces(const Found& newer, const Found& older) {
+  if (newer.text_key != older.text_key) return newer.text_key;
+  return older.in_key_order;
+}
+
+// Reads the rows from one end of the store into `found`, and notes in `damage` the first that it finds. Damage that
+// stops the read keeps the rows given before it, and gives true.
+bool ReadRows(Database& source, const Path& file, bool in_key_order, std::map<std::string, Found, std::less<>>& found,
+              std::optional<std::string>& damage) {
+  const auto note = [&](std::string what) {
+    if (!damage) damage = std::move(what);
+  };
+  const std::optional<std::string> stop = DamageIn([&] {
+    source.Each(in_key_order ? "SELECT typeof(key), CAST(key AS TEXT), value FROM store"
+                             : "SELECT typeof(key), CAST(key AS TEXT), value FROM store ORDER BY key DESC",
+                {}, [&](Database::Row row) {
+                  const std::string& type = row.Text(0);
+                  if (type == "null") return note(fmt::format("{}: a key is missing", file.string()));
+                  if (type != "text") note(fmt::format("{}: a key is not text", file.string()));
+                  Found newer{.value = row.IsInt(2) ? Value(Saturate(row.Int(2))) : Value(row.Text(2)),
+                              .text_key = type == "text",
+                              .in_key_order = in_key_order};
+                  const auto [older, first] = found.try_emplace(row.Text(1), newer);
+                  if (!first && Replaces(newer, older->second)) older->second = std::move(newer);
+                });
+  });
+  if (stop) note(*stop);
+  return stop.has_value();
+}
+
+// Opens the store and reads into `values` every row that SQLite gives back. Gives the first damage found.
+std::optional<std::string> Read(const Path& file) {
+  values.clear();
+  std::optional<std::string> damage = DamageIn([&] {
+    database.emplace(file);
+    database->RunScript(kSchema);
+  });
+  std::optional<Database> reader;
+  if (damage) {
+    // SQLite would not make the file ready to write, as when its header forbids writing in rollback form. A
+    // connection that only reads asks for no change, and may still read it.
+    database.reset();
+    if (DamageIn([&] { reader.emplace(file, Database::Use::kReadOnly); })) return damage;
+  }
+  Database& source = reader ? *reader : *database;
+  std::map<std::string, Found, std::less<>> found;
+  // The table is its key's b-tree, so SQLite walks it from the other end without a sort, and reaches the rows past
+  // the damage.
+  if (ReadRows(source, file, true, found, damage)) ReadRows(source, file, false, found, damage);
+  for (auto& [key, row] : found) values.emplace(key, std::move(row.value));
+  return damage;
+}
+
+// For a store just made, which holds only what the store itself wrote.
+void Load(const Path& file) {
+  if (const std::optional<std::string> damage = Read(file)) throw Fault(*damage);
 }
 
 // The read passes over damage in what it does not parse, such as the length of a cell, or in the order of the keys,
@@ -131,26 +203,17 @@ void Store(std::string_view key, const T& value, const Database::Parameter& para
 void LocalStore::Open(const Path& folder) {
   store_folder = folder;
   const Path file = folder / "store.sqlite";
-  try {
-    Load(file);
-  } catch (const UnreachableDatabase&) {
-    throw;
-  } catch (const Fault& damage) {
-    // SQLite could reach the file, and the statements are the store's own: what stops them lies in the file's bytes.
+  std::optional<std::string> damage = Read(file);
+  if (damage && values.empty()) {
     // Nothing was read, so the new store begins empty.
-    Log::Error("{}; it is set aside and a new one begun", damage.what());
+    Log::Error("{}; it is set aside and a new one begun", *damage);
     database.reset();
     SetAside(file);
     Load(file);
     return;
   }
-  try {
-    CheckWhole(file);
-  } catch (const UnreachableDatabase&) {
-    throw;
-  } catch (const Fault& damage) {
-    Mend(file, damage.what());
-  }
+  if (!damage) damage = DamageIn([&] { CheckWhole(file); });
+  if (damage) Mend(file, *damage);
 }
 
 void LocalStore::Close() {

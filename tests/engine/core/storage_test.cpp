@@ -141,6 +141,20 @@ class Storage : public testing::Test {
     return rows;
   }
 
+  // 135 keys, key0000 to key0134, on two leaf pages under the table's root: a 16 KB file.
+  std::map<std::string, Value> WriteOverTwoLeaves() {
+    std::map<std::string, Value> rows;
+    Reopen();
+    for (int number = 0; number < 135; ++number) {
+      const std::string key = fmt::format("key{:04}", number);
+      rows[key] = fmt::format("the value of {}", key);
+      Write(key, rows[key]);
+    }
+    LocalStore::Close();
+    EXPECT_EQ(Database(store_).Run("PRAGMA page_count").at(0).Int(0), 4);
+    return rows;
+  }
+
   // SQLite's word on the whole file: "ok", its first complaint, or the fault that stops the check.
   static std::string Checked(const Path& file) {
     try {
@@ -150,13 +164,64 @@ class Storage : public testing::Test {
     }
   }
 
+  // The store's file, changed by `damage` and written back.
+  void DamageTheFile(const std::function<void(std::string& bytes)>& damage) const {
+    std::string bytes = ReadFile(store_);
+    damage(bytes);
+    WriteFileSafely(store_, bytes);
+  }
+
   // The table's page, changed by `damage` and written back.
   void DamageTheTable(const std::function<void(std::string& page)>& damage) const {
     constexpr size_t kPageSize = 4096;
-    std::string bytes = ReadFile(store_);
-    std::string page = bytes.substr(kPageSize, kPageSize);
-    damage(page);
-    WriteFileSafely(store_, bytes.replace(kPageSize, kPageSize, page));
+    DamageTheFile([&](std::string& bytes) {
+      std::string page = bytes.substr(kPageSize, kPageSize);
+      damage(page);
+      bytes.replace(kPageSize, kPageSize, page);
+    });
+  }
+
+  // A leaf page begins with eight bytes of its own, then the offset of each cell. A short cell holds one byte each for
+  // the length of its payload, the size of the payload's header and the types of key and value, then the key.
+  static size_t CellOf(const std::string& page, std::string_view key) {
+    const size_t at = page.find(key);
+    EXPECT_NE(at, std::string::npos) << key;
+    return at - 4;
+  }
+
+  // After a start that set `damaged` aside, the store holds `expected`. Writes and removals, in rounds, then hold
+  // across a second start, in a whole file, and the damaged one is still set aside under its first name. The removals
+  // begin at the last key, where a key that sorts after every text lies.
+  void ExpectWritesToHold(std::map<std::string, std::optional<Value>> expected, const std::string& damaged,
+                          const std::string& name) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : expected) keys.insert(keys.begin(), key);
+    for (int round = 0; round < 3; ++round) {
+      for (size_t number = 0; number < keys.size(); ++number) {
+        if (number % 3 == 0) {
+          LocalStore::Remove(keys[number]);
+          expected[keys[number]] = std::nullopt;
+        } else if (number % 2 == 0) {
+          expected[keys[number]] = fmt::format("{}, round {}", keys[number], round);
+          Write(keys[number], *expected[keys[number]]);
+        }
+      }
+      for (int added = 0; added < 40; ++added) {
+        expected[fmt::format("added_{}", added)] = round * 1000 + added;
+        Write(fmt::format("added_{}", added), round * 1000 + added);
+      }
+    }
+    Reopen();
+    for (const auto& [key, value] : expected) EXPECT_EQ(Read(key), value) << name << ": " << key;
+    LocalStore::Close();
+    EXPECT_EQ(Checked(store_), "ok") << name;
+    EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged) << name;
+    EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable.2")) << name;
+  }
+
+  void EmptyTheFolder() {
+    LocalStore::Close();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry);
   }
 
   TemporaryFolder folder_;
@@ -192,10 +257,12 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
   struct Damage {
     std::function<void()> make;
     const char* reason;
+    const char* kept = "";  // the value that the key "kept" reads after the start
   };
   const std::vector<Damage> damages{
-      {[&] { WriteWithByte(47, 0x7f); }, "unsupported file format"},            // the schema's format number
-      {[&] { WriteWithByte(18, 5); }, "attempt to write a readonly database"},  // the version that may write the file
+      {[&] { WriteWithByte(47, 0x7f); }, "unsupported file format"},  // the schema's format number
+      // The version that may write the file: SQLite reads every row, and refuses only a write.
+      {[&] { WriteWithByte(18, 5); }, "attempt to write a readonly database", "old"},
       {schema("CREATE TABLE store (name TEXT PRIMARY KEY, value)"), "no such column: key"},
       {schema("CREATE TABLE store (key TEXT, value)"),
        "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
@@ -214,6 +281,7 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
     damages[i].make();
     const std::string damaged = ReadFile(store_);
     Reopen();
+    EXPECT_EQ(LocalStore::GetText("kept"), damages[i].kept) << damages[i].reason;
     LocalStore::SetInt("count", 1);
     Reopen();
     EXPECT_EQ(LocalStore::GetInt("count"), 1) << damages[i].reason;
@@ -225,13 +293,6 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
 }
 
 TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheReadGaveIsLost) {
-  // A leaf page begins with eight bytes of its own, then the offset of each cell. A short cell holds one byte each for
-  // the length of its payload, the size of the payload's header and the types of key and value, then the key.
-  const auto cell = [](const std::string& page, std::string_view key) {
-    const size_t at = page.find(key);
-    EXPECT_NE(at, std::string::npos) << key;
-    return at - 4;
-  };
   struct Damage {
     const char* name;
     std::function<void(std::string&)> make;
@@ -239,13 +300,14 @@ TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheRea
     size_t rows = 1;  // that it damages
   };
   std::vector<Damage> damages{
-      {"the length of a payload", [&](std::string& page) { page.at(cell(page, "enemy_5_1")) = '\xfc'; },
-       "database disk image is malformed"},
+      // The cell then runs into the next, and its record reads with a number for its key.
+      {"the length of a payload", [&](std::string& page) { page.at(CellOf(page, "enemy_5_1")) = '\xfc'; },
+       "a key is not text"},
       {"a letter of a key", [&](std::string& page) { page.at(page.find("dayaward3")) = 'z'; },
        "row not in PRIMARY KEY order for store"},
       {"the offset of a cell",
        [&](std::string& page) {
-         const size_t at = cell(page, "enemy_6_1");
+         const size_t at = CellOf(page, "enemy_6_1");
          const auto offset = [&](size_t pointer) {
            return static_cast<size_t>(static_cast<uint8_t>(page.at(pointer)) << 8 |
                                       static_cast<uint8_t>(page.at(pointer + 1)));
@@ -260,11 +322,10 @@ TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheRea
                      [one_by_one = damages](std::string& page) {
                        for (const Damage& damage : one_by_one) damage.make(page);
                      },
-                     "database disk image is malformed", 3});
+                     "a key is not text", 3});
   ExpectError("store.sqlite");
   for (const Damage& damage : damages) {
-    LocalStore::Close();
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry);
+    EmptyTheFolder();
     const std::map<std::string, Value> first = WriteFirstStart();
     DamageTheTable(damage.make);
     const std::string damaged = ReadFile(store_);
@@ -278,23 +339,99 @@ TEST_F(Storage, DamageThatTheReadPassesOverIsFoundAtTheStartAndNothingThatTheRea
       kept += expected[key] == value;
     }
     EXPECT_GE(kept, first.size() - damage.rows) << damage.name;
-    const auto Written = [&](const std::string& key, const Value& value) {
-      Write(key, value);
-      expected[key] = value;
+    ExpectWritesToHold(expected, damaged, damage.name);
+  }
+}
+
+TEST_F(Storage, EveryKeyThatAReadOfADamagedStoreGivesKeepsItsValue) {
+  // Two bytes before a short key lies its type: a text of N bytes is 2N + 13, a blob of N bytes one less.
+  const auto type_of = [](std::string& bytes, std::string_view key, size_t from = 0) -> char& {
+    const size_t at = bytes.find(key, from);
+    EXPECT_NE(at, std::string::npos) << key;
+    return bytes.at(at - 2);
+  };
+  struct Damage {
+    const char* name;
+    std::function<std::map<std::string, Value>()> make;  // writes the damaged store, and gives what it held
+    const char* reason;
+    std::map<std::string, std::optional<Value>> changes;  // to what the store held, after the start
+  };
+  using Damaging = std::function<void(std::string & bytes)>;
+  const auto damage_after = [this](const std::function<std::map<std::string, Value>()>& write, const Damaging& damage) {
+    return [this, write, damage] {
+      std::map<std::string, Value> rows = write();
+      DamageTheFile(damage);
+      return rows;
     };
-    for (int round = 0; round < 3; ++round) {
-      int number = 0;
-      for (const auto& [key, value] : first) {
-        if (++number % 2 == 0) Written(key, fmt::format("{}, round {}", key, round));
-      }
-      for (int added = 0; added < 40; ++added) Written(fmt::format("added_{}", added), round * 1000 + added);
-    }
+  };
+  const auto first_start = [&](const Damaging& damage) {
+    return damage_after([this] { return WriteFirstStart(); }, damage);
+  };
+  const auto two_leaves = [&](const Damaging& damage) {
+    return damage_after([this] { return WriteOverTwoLeaves(); }, damage);
+  };
+  // The leaves come after the schema's page and the table's root.
+  constexpr size_t kLeaves = 2 * 4096;
+  const auto stop_at_key0050 = [&](std::string& bytes) { type_of(bytes, "key0050", kLeaves) = 0; };
+  const auto blob_key = [&](std::string& bytes) { --type_of(bytes, "registered"); };
+  const std::vector<Damage> damages{
+      // The size of its record's header: SQLite reads every row, that one as two NULLs.
+      {"a row without a key",
+       first_start([](std::string& bytes) { bytes.at(CellOf(bytes, "enemy_5_1") + 1) = 0; }),
+       "a key is missing",
+       {{"enemy_5_1", std::nullopt}}},
+      // The read from the first key stops at key0050; the one from the last reaches every key after it.
+      {"a read that stops partway",
+       two_leaves(stop_at_key0050),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt}}},
+      // Two keys renamed: key0020 is then before the stop and past it, key0110 twice past it. Of two rows of one key,
+      // the later in key order wins, whichever read gives them.
+      {"a read that stops partway, and keys that two rows give",
+       two_leaves([&](std::string& bytes) {
+         stop_at_key0050(bytes);
+         for (const auto& [from, to] : {std::pair{"key0100", "key0020"}, {"key0120", "key0110"}}) {
+           bytes.replace(bytes.find(from, kLeaves), 7, to);
+         }
+       }),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt},
+        {"key0100", std::nullopt},
+        {"key0120", std::nullopt},
+        {"key0020", "the value of key0100"},
+        {"key0110", "the value of key0120"}}},
+      // The version that may write the file, in a header that names the rollback journal: SQLite refuses to turn the
+      // journal into the game's, before any row is read.
+      {"a header that forbids writing, in rollback form", first_start([](std::string& bytes) {
+         bytes.at(18) = 5;
+         bytes.at(19) = 1;
+       }),
+       "attempt to write a readonly database"},
+      // It sorts after every text, and the check of the whole file passes.
+      {"a key stored as a blob", first_start(blob_key), "a key is not text"},
+      // Saves bind the key as text, so each added a row of its own beside the blob.
+      {"a key stored as a blob, beside the row that a save added",
+       [&] {
+         std::map<std::string, Value> rows = first_start(blob_key)();
+         Database(store_).Run("INSERT INTO store VALUES ('registered', 'saved')");
+         return rows;
+       },
+       "a key is not text",
+       {{"registered", "saved"}}}};
+  ExpectError("store.sqlite");
+  for (const Damage& damage : damages) {
+    EmptyTheFolder();
+    const std::map<std::string, Value> held = damage.make();
+    const std::string damaged = ReadFile(store_);
+
     Reopen();
+    EXPECT_TRUE(Logged(fmt::format("{}: {}; it is set aside and a new one begun from the keys read from it",
+                                   store_.string(), damage.reason)))
+        << damage.name;
+    std::map<std::string, std::optional<Value>> expected(held.begin(), held.end());
+    for (const auto& [key, value] : damage.changes) expected[key] = value;
     for (const auto& [key, value] : expected) EXPECT_EQ(Read(key), value) << damage.name << ": " << key;
-    LocalStore::Close();
-    EXPECT_EQ(Checked(store_), "ok") << damage.name;
-    EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged) << damage.name;
-    EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable.2")) << damage.name;
+    ExpectWritesToHold(expected, damaged, damage.name);
   }
 }
 
