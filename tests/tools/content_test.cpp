@@ -286,6 +286,11 @@ const BrokenBesideTheTab kBrokenBesideTheTab[] = {
      {"panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")"},
      R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")",
      false},
+    // The tab closes it.
+    {"AchievementsWithoutTheirCard",
+     {"panels/services/TaskPanel.json", R"({"name": "Item", "use": "card", )", R"({"name": "Card", "use": "card", )"},
+     R"(panels/services/TaskPanel.json: setting the panel up stops: "TaskPanel" has no node "Item")",
+     false},
 };
 
 class BrokenBesideTheTabContent : public testing::TestWithParam<BrokenBesideTheTab> {};

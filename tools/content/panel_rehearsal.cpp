@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/data/profile/user_data.h"
 #include "game/data/tables/table.h"
+#include "game/framework/config.h"
 #include "game/framework/game_enter.h"
 #include "game/framework/ui/hud_core.h"
 #include "game/framework/ui/hud_view.h"
@@ -22,10 +23,12 @@ using game::UserData;
 
 // The node that the panels are made under, which begins the path of each of their nodes.
 constexpr std::string_view kPanelRoot = "panelbase";
+// The lobby's page at a start, which the bar shows as its highlighted tab.
+constexpr int kFirstPage = game::page::kShop;
 
 // What a panel's set-up reads, as the boot road leaves it for the lobby: the tables, a new account's profile with its
-// weapon, the energy rules, the reports that the lobby's tabs send and the root of the panels. The game's panels are
-// registered, since some set-ups reach others. All of it goes with the rehearsal.
+// weapon, the energy rules, the reports that the lobby's tabs send, the lobby's page and the root of the panels. The
+// game's panels are registered, since some set-ups reach others. All of it goes with the rehearsal.
 class Stand {
  public:
   Stand()
@@ -37,6 +40,8 @@ class Stand {
         {.WeaponIdList = {UserData::kStarterWeapon}, .UseWeaponList = {UserData::kStarterWeapon}});
     game::VitalityManager::InitVitality();
     reports_.Add<game::ReportCore>();
+    // An earlier rehearsal's tab leaves the main menu's page, which the bar's first show would then draw.
+    game::Config::topUIType = kFirstPage;
     game::GameEnter::panelbase = &panels_;
     for (game::HudView::Entry& entry : game::HudView::Catalogue()) {
       listed_.push_back({entry.name, entry.shown_at_start});
