@@ -17,10 +17,12 @@ class ModelBudget {
   // About 28 times the vertices and 31 times the indices of the largest model that the game ships.
   static constexpr size_t kVertices = 1'048'576;
   static constexpr size_t kIndices = 2'097'152;
-  // About 18 times the most joints that the skinned parts of a model that the game ships hold in all, and 19 times
-  // the most keys that the tracks of one hold in all.
-  static constexpr size_t kJoints = 256;
-  static constexpr size_t kKeys = 16'384;
+  // Room for a rig of 128 joints worn by 128 parts, some 1,200 times the most that a model that the game ships holds,
+  // since a model of its own may bring a whole rig; at a matrix each, about a megabyte.
+  static constexpr size_t kJoints = 16'384;
+  // As many keys as vertices: a key costs less than a vertex, and a clip of its own may move every joint of a rig in
+  // every frame. About 1,200 times the most keys that the tracks of a shipped model hold in all.
+  static constexpr size_t kKeys = 1'048'576;
 
   // `file` is read as each mesh is first counted, and as each skin and sampler is counted.
   explicit ModelBudget(const tinygltf::Model& file);

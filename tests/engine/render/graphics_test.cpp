@@ -26,12 +26,12 @@ namespace {
 
 constexpr int kSide = 200;
 // How many parts a mesh of 4096 vertices and 8192 indices can be drawn by within a model's budget; and how many a skin
-// of 16 joints can bend, and tracks a sampler of 1024 keys can fill.
+// of 128 joints can bend, and tracks a sampler of 4096 keys can fill.
 constexpr int kPartsInBudget = 256;
-constexpr int kSkinJoints = 16;
-constexpr int kSamplerKeys = 1024;
-constexpr int kWearersInBudget = 16;
-constexpr int kChannelsInBudget = 16;
+constexpr int kSkinJoints = 128;
+constexpr int kSamplerKeys = 4096;
+constexpr int kWearersInBudget = 128;
+constexpr int kChannelsInBudget = 256;
 constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 // A white plate that faces the camera. In the game's axes it reaches from x = 0 to 2, and from y = -1 to 1.
@@ -495,8 +495,8 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {ZerosGltf(R"({"attributes": {"POSITION": 0, "COLOR_0": 1}})", {Vectors(6), Vectors(4096)}),
        "a primitive's COLOR_0 is not as long as its positions"},
       // A skin counts its joints for each part that it bends, and a sampler its keys for each channel that reads it.
-      {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 256 joints in all"},
-      {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 16384 keys in all"}};
+      {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 16384 joints in all"},
+      {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
