@@ -318,8 +318,9 @@ class Reader {
     return part_of_node_[node];
   }
 
-  void AddSkin(int index, ModelData::Part& part) const {
+  void AddSkin(int index, ModelData::Part& part) {
     if (index < 0) return;
+    budget_.CountSkin(index);
     const tinygltf::Skin& skin = file_.skins.at(index);
     for (const int joint : skin.joints) part.joints.push_back(PartOf(joint));
     part.inverse_binds.assign(part.joints.size(), Mat4(1));
@@ -331,7 +332,8 @@ class Reader {
     }
   }
 
-  AnimationTrack ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) const {
+  AnimationTrack ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) {
+    budget_.CountKeys(sampler.input);
     AnimationTrack track;
     track.target = model_.parts[PartOf(channel.target_node)].name;
     if (sampler.interpolation == "STEP") track.curve = AnimationTrack::Curve::kStep;
@@ -356,7 +358,7 @@ class Reader {
     return track;
   }
 
-  AnimationClip ReadClip(const tinygltf::Animation& animation) const {
+  AnimationClip ReadClip(const tinygltf::Animation& animation) {
     AnimationClip clip;
     clip.name = animation.name;
     clip.loop = !animation.extras.Has("loop") || animation.extras.Get("loop").Get<bool>();

@@ -28,6 +28,16 @@ void ModelBudget::Count(int mesh) {
   if (counted_.indices > kIndices) Fail("its parts hold more than {} indices in all", kIndices);
 }
 
+void ModelBudget::CountSkin(int skin) {
+  joints_ = AddUpTo(joints_, file_.skins.at(skin).joints.size(), kJoints);
+  if (joints_ > kJoints) Fail("its skinned parts hold more than {} joints in all", kJoints);
+}
+
+void ModelBudget::CountKeys(int sampler_input) {
+  keys_ = AddUpTo(keys_, file_.accessors.at(sampler_input).count, kKeys);
+  if (keys_ > kKeys) Fail("its clips hold more than {} keys in all", kKeys);
+}
+
 // Each attribute is read whole, so one that is longer than the positions would cost what no budget counts.
 ModelBudget::Size ModelBudget::Measure(int mesh) const {
   Size size;

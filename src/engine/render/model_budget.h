@@ -1,6 +1,6 @@
-// How much the reading of one model may make. Nodes may share a mesh and meshes an accessor, so a file of a few KB can
-// ask for gigabytes; the budget counts what each part that draws a mesh will hold, from its accessors, before any of
-// it is decoded.
+// How much the reading of one model may make. Nodes may share a mesh or a skin, meshes an accessor and channels a
+// sampler, so a file of a few KB can ask for gigabytes; the budget counts what each part and each track will hold, from
+// what the file claims, before any of it is read.
 #pragma once
 
 #include <cstddef>
@@ -17,12 +17,21 @@ class ModelBudget {
   // About 28 times the vertices and 31 times the indices of the largest model that the game ships.
   static constexpr size_t kVertices = 1'048'576;
   static constexpr size_t kIndices = 2'097'152;
+  // Room for a rig of 128 joints worn by 128 parts, some 1,200 times the most that a model that the game ships holds,
+  // since a model of its own may bring a whole rig; at a matrix each, about a megabyte.
+  static constexpr size_t kJoints = 16'384;
+  // As many keys as vertices: a key costs less than a vertex, and a clip of its own may move every joint of a rig in
+  // every frame. About 1,200 times the most keys that the tracks of a shipped model hold in all.
+  static constexpr size_t kKeys = 1'048'576;
 
-  // `file` is read as each mesh is first counted.
+  // `file` is read as each mesh is first counted, and as each skin and sampler is counted.
   explicit ModelBudget(const tinygltf::Model& file);
 
-  // Counts one more part that draws the mesh, and throws once the parts counted hold more than the budget.
+  // Each counts one more part that draws the mesh, part that the skin bends or track that reads the sampler's keys,
+  // and throws once what is counted is more than the budget. A skinned part holds a matrix for each of its joints.
   void Count(int mesh);
+  void CountSkin(int skin);
+  void CountKeys(int sampler_input);
 
  private:
   struct Size {
@@ -34,6 +43,8 @@ class ModelBudget {
   const tinygltf::Model& file_;
   std::map<int, Size> sizes_;  // Of each mesh that is measured.
   Size counted_;
+  size_t joints_ = 0;
+  size_t keys_ = 0;
 };
 
 }  // namespace engine

@@ -44,9 +44,13 @@ Texture Texture::DecodePng(std::string_view bytes) {
   ReadPngSize(bytes);
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(bytes.data(), Count(bytes)),
                                                                   &SDL_RWclose);
-  const Surface read = Own(IMG_LoadPNG_RW(source.get()));
+  // The picture is held at most twice over: the decoded surface goes once it is converted. The pixels take all their
+  // room at once, rather than being moved each time that they outgrow it.
+  Surface read = Own(IMG_LoadPNG_RW(source.get()));
   const Surface surface = Own(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  read.reset();
   Texture texture{surface->w, surface->h, {}};
+  texture.rgba.reserve(kChannels * surface->w * surface->h);
   const auto* row = static_cast<const uint8_t*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
     texture.rgba.insert(texture.rgba.end(), row, row + kChannels * surface->w);

@@ -25,8 +25,13 @@ namespace engine {
 namespace {
 
 constexpr int kSide = 200;
-// How many parts a mesh of 4096 vertices and 8192 indices can be drawn by within a model's budget.
+// How many parts a mesh of 4096 vertices and 8192 indices can be drawn by within a model's budget; and how many a skin
+// of 128 joints can bend, and tracks a sampler of 4096 keys can fill.
 constexpr int kPartsInBudget = 256;
+constexpr int kSkinJoints = 128;
+constexpr int kSamplerKeys = 4096;
+constexpr int kWearersInBudget = 128;
+constexpr int kChannelsInBudget = 256;
 constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 // A white plate that faces the camera. In the game's axes it reaches from x = 0 to 2, and from y = -1 to 1.
@@ -74,6 +79,18 @@ std::string BentPlateGltf(Joint joint = 0) {
     "buffers": [{"byteLength": {3}, "uri": "data:application/octet-stream;base64,{4}"}]})",
       {std::is_same_v<Joint, float> ? "5126" : "5121", std::to_string(sizeof bytes.joints), std::to_string(weights_at),
        std::to_string(sizeof bytes), EncodeBase64({reinterpret_cast<const char*>(&bytes), sizeof bytes})});
+}
+
+// The bent plate drawn by `nodes` parts, which all wear its skin of `joints` joints, each of them the bone.
+std::string WornGltf(int joints, int nodes) {
+  std::vector<int> scene(nodes + 1);
+  std::iota(scene.begin(), scene.end(), 0);
+  std::string gltf =
+      ReplaceAll(BentPlateGltf(), R"("nodes": [0, 1])", fmt::format(R"("nodes": [{}])", fmt::join(scene, ", ")));
+  gltf = ReplaceAll(gltf, R"({"name": "body", "mesh": 0, "skin": 0})",
+                    fmt::format("{}", fmt::join(std::vector<std::string>(nodes, R"({"mesh": 0, "skin": 0})"), ", ")));
+  return ReplaceAll(gltf, R"("joints": [1])",
+                    fmt::format(R"("joints": [{}])", fmt::join(std::vector(joints, nodes), ", ")));
 }
 
 std::string BigEndian(uint32_t number) {
@@ -134,6 +151,15 @@ std::string Vectors(int count) {
 }
 std::string Bytes(int count) {
   return fmt::format(R"({{"bufferView": 0, "componentType": 5121, "count": {}, "type": "SCALAR"}})", count);
+}
+
+// A model of zeros with one clip, whose `channels` channels all move its node by one sampler of `keys` keys.
+std::string AnimatedGltf(int channels, int keys) {
+  const std::string channel = R"({"sampler": 0, "target": {"node": 0, "path": "translation"}})";
+  return ReplaceAll(ZerosGltf(kPoints, {Vectors(3), Bytes(keys)}), R"("accessors":)",
+                    fmt::format(R"("animations": [{{"samplers": [{{"input": 1, "output": 1}}], "channels": [{}]}}],
+    "accessors":)",
+                                fmt::join(std::vector(channels, channel), ", ")));
 }
 
 // The model with its one mesh copied `meshes` times, and `nodes` nodes in its scene that draw the copies in turn.
@@ -467,7 +493,10 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {ZerosGltf(kPoints, {Vectors(1'048'577)}), too_many_vertices},
       // Each attribute is read whole, and one longer than the positions would cost what the budget does not count.
       {ZerosGltf(R"({"attributes": {"POSITION": 0, "COLOR_0": 1}})", {Vectors(6), Vectors(4096)}),
-       "a primitive's COLOR_0 is not as long as its positions"}};
+       "a primitive's COLOR_0 is not as long as its positions"},
+      // A skin counts its joints for each part that it bends, and a sampler its keys for each channel that reads it.
+      {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 16384 joints in all"},
+      {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
@@ -505,6 +534,15 @@ TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
   ASSERT_EQ(spread->parts.size(), kPartsInBudget);
   EXPECT_EQ(std::ranges::count(spread->parts, spread->parts.front().mesh, &ModelData::Part::mesh), kPartsInBudget);
   EXPECT_EQ(spread->merged->indices.size(), 2'097'152);
+
+  // A skin that bends as many parts, and a sampler that fills as many tracks, as the budget holds.
+  Assets::Provide(ModelData::kKind, {"worn", "worn.gltf", WornGltf(kSkinJoints, kWearersInBudget)});
+  EXPECT_EQ(Assets::Require<ModelData>("worn")->parts.front().joints.size(), kSkinJoints);
+  Assets::Provide(ModelData::kKind, {"animated", "animated.gltf", AnimatedGltf(kChannelsInBudget, kSamplerKeys)});
+  const auto animated = Assets::Require<ModelData>("animated");
+  const std::vector<AnimationTrack>& tracks = animated->clips.at(0).tracks;
+  ASSERT_EQ(tracks.size(), kChannelsInBudget);
+  EXPECT_EQ(tracks.back().times.size(), kSamplerKeys);
 
   // A node that draws the skinned mesh without its skin has a copy of its own, which nothing bends.
   Assets::Provide(ModelData::kKind,
