@@ -12,8 +12,9 @@ using namespace engine;
 
 Application::Application(Options options) : engine_(options.seed) {
   game::Settings& settings = game::Settings::Current() = std::move(options.settings);
-  AssetStore::Open(PackageFolder(), settings.update.local_build ? Path() : options.data_dir / "asset_cache");
+  // The store holds the data folder for this game alone, before anything else in it is read or written.
   LocalStore::Open(options.data_dir);
+  AssetStore::Open(PackageFolder(), settings.update.local_build ? Path() : options.data_dir / "asset_cache");
   if (options.window) {
     window_ = std::make_unique<Window>(*options.window);
     if (!options.window->offscreen) AudioDevice::Open();

@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 
+#include "engine/core/cipher.h"
 #include "engine/core/files.h"
+#include "engine/core/local_store.h"
 
 namespace {
 
@@ -143,6 +147,60 @@ TEST_F(Mistakes, ABadSettingIsNamedAndTheGameDoesNotStart) {
     EXPECT_THAT(outcome.output, HasSubstr(complaint)) << json;
     EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
   }
+}
+
+// Each file below the folder, by its path there, with the digest of its bytes.
+std::map<std::string, std::string> Listing(const Path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = std::filesystem::relative(entry.path(), folder).string();
+    files[name] = entry.is_directory() ? "a folder" : engine::Sha256(engine::ReadFile(entry.path()));
+  }
+  return files;
+}
+
+TEST_F(Mistakes, ASecondGameOnAFolderInUseEndsAtOnceAndChangesNothingThere) {
+  using std::filesystem::perms;
+  const Path data = folder_.path() / "data";
+  const Path store = data / "store.sqlite";
+  const Outcome refused{1,
+                        fmt::format("quelvane: another game has {} open; one at a time may use it\n", data.string())};
+  // A start that gets the folder reads the store first: one that no one may write stops it there.
+  const auto start_gets_the_folder = [&] {
+    std::filesystem::permissions(store, perms::owner_read);
+    EXPECT_EQ(Run("quelvane", {"--data-dir", data}),
+              (Outcome{1, fmt::format("quelvane: cannot write {}: its permissions forbid it\n", store.string())}));
+    std::filesystem::permissions(store, perms::owner_read | perms::owner_write);
+  };
+
+  engine::LocalStore::Open(data);
+  engine::LocalStore::SetText("kept", "old");
+  engine::WriteFileSafely(data / "Save" / "file.sav", "saved");
+  const std::map<std::string, std::string> before = Listing(data);
+  EXPECT_EQ(Run("quelvane", {"--data-dir", data}), refused);
+  EXPECT_EQ(Listing(data), before);
+  engine::LocalStore::Close();
+  start_gets_the_folder();
+
+  // Held by a game that is then killed.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    engine::LocalStore::Open(data);
+    if (write(ready[1], "!", 1) == 1) pause();
+    _exit(1);
+  }
+  char held = 0;
+  EXPECT_EQ(read(ready[0], &held, 1), 1);
+  const std::map<std::string, std::string> held_before = Listing(data);
+  EXPECT_EQ(Run("quelvane", {"--data-dir", data}), refused);
+  EXPECT_EQ(Listing(data), held_before);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  start_gets_the_folder();
 }
 
 }  // namespace

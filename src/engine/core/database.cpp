@@ -30,6 +30,8 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+}  // namespace
+
 // SQLite gives one code both for a header that forbids writing and for a file that it is not let write. Root is let
 // write any file, so a file that no one is meant to write counts as refused too.
 bool MayWrite(const Path& file) {
@@ -39,6 +41,8 @@ bool MayWrite(const Path& file) {
   const perms anyone_writes = perms::owner_write | perms::group_write | perms::others_write;
   return !unknown && access(file.c_str(), W_OK) == 0 && (permissions & anyone_writes) != perms::none;
 }
+
+namespace {
 
 bool IsOutsideTheBytes(int status, int detailed_status, const Path& file) {
   switch (status) {
@@ -135,6 +139,28 @@ void Database::Check(int status) const {
   const std::string message = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(handle_.get()));
   if (IsOutsideTheBytes(status, sqlite3_extended_errcode(handle_.get()), file_)) throw UnreachableDatabase(message);
   throw Fault(message);
+}
+
+bool IsWholeAsItIs(const Path& file) {
+  // Read as immutable, SQLite takes no lock and looks for no journal, so that it neither makes a file nor changes one.
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    const bool special = c == '%' || c == '?' || c == '#';
+    uri += special ? fmt::format("%{:02X}", c) : std::string(1, c);
+  }
+  uri += "?immutable=1";
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle(opened, sqlite3_close);
+  sqlite3_stmt* statement = nullptr;
+  if (status != SQLITE_OK ||
+      sqlite3_prepare_v2(opened, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+  if (sqlite3_step(statement) != SQLITE_ROW) return false;
+  const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  return answer && std::string_view(answer) == "ok" && sqlite3_step(statement) == SQLITE_DONE;
 }
 
 }  // namespace engine

@@ -24,6 +24,13 @@ class UnreachableDatabase : public Fault {
   using Fault::Fault;
 };
 
+// Whether the game may write the file: not where no one is meant to, even as root.
+bool MayWrite(const Path& file);
+
+// Whether SQLite's check of the whole file says ok. The file is read as it is, without any journal beside it, and no
+// file is made or changed.
+bool IsWholeAsItIs(const Path& file);
+
 class Database {
  public:
   using Parameter = std::variant<int64_t, std::string_view>;

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,14 +59,27 @@ std::string LastError() { return std::generic_category().message(errno); }
 // A new name, or a name removed, is on the disk only when its folder is.
 void SyncFolder(const Path& folder) { Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync(); }
 
-Path FreeAsideName(const Path& path) {
-  std::error_code error;
+struct AsideName {
+  Path path;
+  bool taken;  // by the file itself, set aside under both names before
+};
+
+// The first free name of those that SetAside gives, unless the file already has one of them: a kill between the two
+// steps of SetAsideFor leaves the damaged file under both names, and each start would add a further name for it.
+AsideName AsideNameOf(const Path& path) {
+  struct stat file {};
+  const bool found = lstat(path.c_str(), &file) == 0;
   Path aside = path.string() + ".unreadable";
-  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+  for (int number = 2;; ++number) {
+    struct stat other {};
+    if (lstat(aside.c_str(), &other) != 0) return {aside, false};
+    if (found && other.st_dev == file.st_dev && other.st_ino == file.st_ino) return {aside, true};
     aside = fmt::format("{}.unreadable.{}", path.string(), number);
   }
-  return aside;
 }
+
+// Where a file system has no second names for a file, such as FAT and exFAT, `link` fails with one of these.
+bool HasNoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
 
 void Replace(const Path& path, std::string_view bytes, Access access, bool durably) {
   const Path folder = fs::absolute(path).parent_path();
@@ -98,29 +112,39 @@ void WriteFileSafely(const Path& path, std::string_view bytes, Access access) { 
 void WriteFile(const Path& path, std::string_view bytes) { Replace(path, bytes, Access::kEveryone, false); }
 
 void SetAside(const Path& path) {
-  std::error_code error;
-  fs::rename(path, FreeAsideName(path), error);
-  if (error) Log::Warning("cannot set {} aside: {}", path.string(), error.message());
+  const AsideName aside = AsideNameOf(path);
+  // Renaming a file to another of its own names would change nothing.
+  const bool moved = aside.taken ? unlink(path.c_str()) == 0 : rename(path.c_str(), aside.path.c_str()) == 0;
+  if (!moved) Log::Warning("cannot set {} aside: {}", path.string(), LastError());
 }
 
 void SetAsideFor(const Path& path, const Path& replacement) {
   const Path folder = fs::absolute(path).parent_path();
-  const Path aside = FreeAsideName(path);
-  const bool linked = link(path.c_str(), aside.c_str()) == 0;
-  if (linked) {
+  const AsideName aside = AsideNameOf(path);
+  const bool linked = !aside.taken && link(path.c_str(), aside.path.c_str()) == 0;
+  if (linked || aside.taken) {
     // The old file keeps its place under both names until the new one takes the first in a single step.
     SyncFolder(folder);
-  } else if (rename(path.c_str(), aside.c_str()) != 0) {
-    // Where a file has one name only, the old one moves aside first and the new one follows.
+  } else if (!HasNoLinks(errno) || rename(path.c_str(), aside.path.c_str()) != 0) {
+    // Where a file has one name only, the old one moves aside first and the new one follows. Any other refusal of the
+    // link, such as a name taken meanwhile, would have the rename overwrite what holds that name.
     const std::string reason = LastError();
     Fail("cannot set {} aside: {}", path.string(), reason);
   }
-  if (rename(replacement.c_str(), path.c_str()) != 0) {
-    const std::string reason = LastError();
-    if (linked) unlink(aside.c_str());
-    Fail("cannot rename {} to {}: {}", replacement.string(), path.string(), reason);
+  try {
+    Rename(replacement, path);
+  } catch (const Fault&) {
+    if (linked) unlink(aside.path.c_str());
+    throw;
   }
-  SyncFolder(folder);
+}
+
+void Rename(const Path& from, const Path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) {
+    const std::string reason = LastError();
+    Fail("cannot rename {} to {}: {}", from.string(), to.string(), reason);
+  }
+  SyncFolder(fs::absolute(to).parent_path());
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -24,13 +24,19 @@ void WriteFileSafely(const Path& path, std::string_view bytes, Access access = A
 void WriteFile(const Path& path, std::string_view bytes);
 
 // Renames a damaged file to NAME.unreadable, so that it neither stops the next start nor is lost. When that name is
-// taken by one set aside before, the file becomes NAME.unreadable.2, then .3, and so on.
+// taken by one set aside before, the file becomes NAME.unreadable.2, then .3, and so on; a file that already has one
+// of these names only loses NAME.
 void SetAside(const Path& path);
 
 // Sets `path` aside as SetAside does and gives its name to `replacement`. Where the file system lets a file have two
 // names, `path` names the old file or the new one at every moment, and a failure leaves it naming the old one;
-// elsewhere it names neither between the two renames. A failure is a fault that names the file.
+// where it has no second names, as on FAT, it names neither between the two renames. A failure is a fault that names
+// the file.
 void SetAsideFor(const Path& path, const Path& replacement);
+
+// Gives `from` the name `to`, in place of any file that had it; the new name is on the disk when it returns. A failure
+// is a fault that names both.
+void Rename(const Path& from, const Path& to);
 
 // True for a name that stays inside the folder it is joined to: letters, digits and "._-" only, with no leading dot.
 bool IsPlainFileName(std::string_view name);

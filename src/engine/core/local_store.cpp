@@ -1,7 +1,11 @@
 #include "engine/core/local_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <utility>
@@ -22,6 +26,8 @@ using Value = std::variant<int, std::string>;
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 Path store_folder;
+// The folder, open while the store is, and held for this process alone.
+int held_folder = -1;
 std::optional<Database> database;
 std::map<std::string, Value, std::less<>> values;
 
@@ -35,20 +41,90 @@ Path Journal(const Path& file) { return file.string() + "-wal"; }
 
 void RemoveWithJournal(const Path& file) {
   std::error_code ignored;
-  for (const char* beside : {"", "-wal", "-shm"}) fs::remove(file.string() + beside, ignored);
+  for (const char* beside : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + beside, ignored);
 }
 
-// A mend writes its new store as FILE.<process>.new. One that a kill stopped leaves that beside the damaged store,
-// which is still in place then, so that the next start mends again and finds it.
-void RemoveStoppedMends(const Path& file) {
-  const std::string first = file.filename().string() + ".";
-  std::vector<Path> stopped;
-  std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ignored)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(first) && name.ends_with(".new")) stopped.push_back(entry.path());
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+// A close and not an unlock: a child that fork made shares the hold, and its unlock would end the parent's too.
+void ReleaseFolder() {
+  if (held_folder >= 0) close(held_folder);
+  held_folder = -1;
+}
+
+// Every file in the folder is the game's to read, mend and replace: a second game on it would lose the saves of one,
+// and could set aside the store that the other is writing. The hold adds no file, and ends with the process however
+// that ends, so a killed game leaves nothing to clear.
+void HoldFolder(const Path& folder, const Path& file) {
+  std::error_code refusal;
+  fs::create_directories(folder, refusal);
+  if (refusal) Fail("cannot write {}: {}", file.string(), refusal.message());
+  held_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (held_folder < 0) {
+    const std::string reason = Reason(errno);
+    Fail("cannot write {}: {}", file.string(), reason);
   }
-  for (const Path& store : stopped) RemoveWithJournal(store);
+  if (flock(held_folder, LOCK_EX | LOCK_NB) == 0) return;
+  const int error = errno;
+  ReleaseFolder();
+  if (error == EWOULDBLOCK) Fail("another game has {} open; one at a time may use it", folder.string());
+  Fail("cannot hold {} for this game alone: {}", folder.string(), Reason(error));
+}
+
+// A mend writes its new store as FILE.<process>.new. For a name that is that, or that begins with it, gives the rest.
+std::optional<std::string_view> AfterNewStore(std::string_view name, const Path& file) {
+  const std::string first = file.filename().string() + ".";
+  if (!name.starts_with(first)) return std::nullopt;
+  name.remove_prefix(first.size());
+  const size_t digits = name.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos || !name.substr(digits).starts_with(".new")) return std::nullopt;
+  return name.substr(digits + std::string_view(".new").size());
+}
+
+std::vector<std::string> NamesIn(const Path& folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// A mend that a kill stopped leaves its new store beside the damaged one, which is still in place then, so that the
+// next start mends again and clears it: the new store, the journal of its first transaction, its write-ahead log and
+// index, and the temporary file of its first write. Under the hold, no other start can be writing them. Without the
+// store, a new store may be all that is left of it.
+void RemoveStoppedMends(const Path& file) {
+  std::error_code ignored;
+  if (!fs::exists(file, ignored)) return;
+  for (const std::string& name : NamesIn(file.parent_path())) {
+    if (AfterNewStore(name, file)) fs::remove(file.parent_path() / name, ignored);
+  }
+}
+
+// Where files cannot have two names, a mend moves the damaged store aside before its new store takes the name, and a
+// kill between the two leaves no store. That new store takes the name if it is whole: no journal beside it holds a
+// part of it, no write of its first bytes stopped, and SQLite finds it whole.
+void TakeBackStoppedMend(const Path& file) {
+  const std::vector<std::string> names = NamesIn(file.parent_path());
+  const auto whole = [&](const std::string& fresh) {
+    const bool unfinished = std::ranges::any_of(names, [&](std::string_view name) {
+      if (!name.starts_with(fresh)) return false;
+      name.remove_prefix(fresh.size());
+      return name == "-journal" || name == "-wal" || (name.starts_with('.') && name.ends_with(".tmp"));
+    });
+    return !unfinished && IsWholeAsItIs(file.parent_path() / fresh);
+  };
+  for (const std::string& name : names) {
+    const std::optional<std::string_view> after = AfterNewStore(name, file);
+    if (!after || !after->empty() || !whole(name)) continue;
+    const Path fresh = file.parent_path() / name;
+    Rename(fresh, file);
+    Log::Warning("{} was missing; {}, which a stopped mend had written whole, takes its place", file.string(),
+                 fresh.string());
+    return;
+  }
 }
 
 // Runs `action` and gives the fault that stops it, where SQLite could reach the file and the statements are the
@@ -201,8 +277,17 @@ void Store(std::string_view key, const T& value, const Database::Parameter& para
 }  // namespace
 
 void LocalStore::Open(const Path& folder) {
-  store_folder = folder;
+  Close();
   const Path file = folder / "store.sqlite";
+  HoldFolder(folder, file);
+  store_folder = folder;
+  std::error_code unknown;
+  if (!fs::exists(file, unknown) && !unknown) TakeBackStoppedMend(file);
+  // SQLite would open it to read only, and leave its journals beside it with the file's permissions, so that they
+  // would stop it even once the file may be written.
+  if (fs::exists(file, unknown) && !MayWrite(file)) {
+    throw UnreachableDatabase(fmt::format("cannot write {}: its permissions forbid it", file.string()));
+  }
   std::optional<std::string> damage = Read(file);
   if (damage && values.empty()) {
     // Nothing was read, so the new store begins empty.
@@ -220,6 +305,7 @@ void LocalStore::Close() {
   database.reset();
   values.clear();
   store_folder.clear();
+  ReleaseFolder();
 }
 
 const Path& LocalStore::Folder() {

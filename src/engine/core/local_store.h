@@ -10,6 +10,10 @@ namespace engine {
 
 class LocalStore {
  public:
+  // The store is the folder's one owner. It makes the folder if need be and holds it for this process alone until
+  // Close or the process's end, however that ends; one that another process holds is a fault that says so, and
+  // nothing in it is read or written. Open while open lets the folder go first.
+  //
   // A store that SQLite can reach but not use, or that fails the check of its whole file, is set aside and a new one
   // begun from what the read gave; only a file that cannot be read at all leaves the new store empty. The new store is
   // whole on the disk before the damaged one moves, and if it cannot be, the damaged one stays and the open is a fault

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +18,18 @@
 #include "engine/core/local_store.h"
 #include "engine/core/numbers.h"
 #include "support/errors.h"
+
+// Stands for a file system that gives a file one name only, as FAT does, or for one that refuses a second name for
+// some other cause: the error that `link` gives in place of its work, or 0 for none.
+int link_refusal = 0;
+
+extern "C" int link(const char* from, const char* to) noexcept {
+  if (link_refusal != 0) {
+    errno = link_refusal;
+    return -1;
+  }
+  return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
 
 namespace engine {
 namespace {
@@ -221,6 +234,25 @@ class Storage : public testing::Test {
 
   void EmptyTheFolder() {
     LocalStore::Close();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry);
+  }
+
+  // Short bytes as they are, and others by their size and digest, so that a failure prints something readable.
+  static std::string Fingerprint(const std::string& bytes) {
+    constexpr size_t kShown = 64;
+    return bytes.size() <= kShown ? bytes : fmt::format("{} bytes, SHA-256 {}", bytes.size(), Sha256(bytes));
+  }
+
+  // Each file in the folder, by name, with its bytes.
+  std::map<std::string, std::string> Listing() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      files[entry.path().filename().string()] = Fingerprint(ReadFile(entry.path()));
+    }
+    return files;
+  }
+
+  void Empty() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry);
   }
 
@@ -472,10 +504,13 @@ TEST_F(Storage, ADamagedStoreStaysWhereItIsUntilANewOneCanTakeItsPlace) {
     stays("while another has it open");
   }
 
-  // A mend that a kill stopped left its new store behind.
-  const std::string stopped = fmt::format("{}.{}.new", store_.string(), getpid() + 1);
-  WriteFileSafely(stopped, "");
-  WriteFileSafely(stopped + "-wal", "");
+  // Mends that kills stopped left their new stores behind, at each step of writing them, and one had already given the
+  // damaged store its second name.
+  for (const char* left : {".new", ".new-wal", ".new-shm", ".new-journal", ".new.4242.tmp"}) {
+    WriteFileSafely(fmt::format("{}.{}{}", store_.string(), getpid() + 1, left), "");
+  }
+  WriteFileSafely(fmt::format("{}.{}.new.{}.tmp", store_.string(), getpid() + 2, getpid() + 2), "");
+  ASSERT_EQ(link(store_.c_str(), (store_.string() + ".unreadable").c_str()), 0);
   Reopen();
   EXPECT_EQ(LocalStore::GetText("zravo"), "b");
   EXPECT_EQ(LocalStore::GetText("long"), std::string(40000, 'l'));
@@ -494,6 +529,47 @@ TEST_F(Storage, AFileSetAsideForAnotherKeepsItsNameUntilTheOtherTakesIt) {
   EXPECT_FALSE(Guard([&] { SetAsideFor(kept, folder_.path() / "missing"); }));
   EXPECT_TRUE(TryReadFile(kept) == "old");
   EXPECT_FALSE(std::filesystem::exists(kept.string() + ".unreadable"));
+}
+
+TEST_F(Storage, AFileMovesAsideBeforeItsReplacementArrivesOnlyWhereFilesHaveOneName) {
+  const Path kept = folder_.path() / "kept";
+  const Path fresh = folder_.path() / "fresh";
+  ExpectError("cannot set");
+  for (const int refusal : {EPERM, EEXIST, EIO}) {
+    const bool one_name = refusal == EPERM;
+    Empty();
+    WriteFileSafely(kept, "old");
+    WriteFileSafely(fresh, "new");
+    link_refusal = refusal;
+    EXPECT_EQ(Guard([&] { SetAsideFor(kept, fresh); }), one_name) << refusal;
+    link_refusal = 0;
+    const std::map<std::string, std::string> moved{{"kept", "new"}, {"kept.unreadable", "old"}};
+    const std::map<std::string, std::string> stayed{{"kept", "old"}, {"fresh", "new"}};
+    EXPECT_EQ(Listing(), one_name ? moved : stayed) << refusal;
+  }
+  EXPECT_TRUE(Logged(fmt::format("cannot set {} aside: File exists", kept.string())));
+}
+
+// A kill between the two steps of SetAsideFor leaves the old file under both names; setting it aside again keeps the
+// name that it has.
+TEST_F(Storage, AFileAlreadySetAsideKeepsTheNameThatItHas) {
+  const Path kept = folder_.path() / "kept";
+  const Path fresh = folder_.path() / "fresh";
+  for (const bool replaced : {false, true}) {
+    Empty();
+    WriteFileSafely(kept.string() + ".unreadable", "set aside before");
+    WriteFileSafely(kept, "old");
+    ASSERT_EQ(link(kept.c_str(), (kept.string() + ".unreadable.2").c_str()), 0);
+    std::map<std::string, std::string> expected{{"kept.unreadable", "set aside before"}, {"kept.unreadable.2", "old"}};
+    if (replaced) {
+      WriteFileSafely(fresh, "new");
+      SetAsideFor(kept, fresh);
+      expected["kept"] = "new";
+    } else {
+      SetAside(kept);
+    }
+    EXPECT_EQ(Listing(), expected) << replaced;
+  }
 }
 
 TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetAside) {
@@ -517,25 +593,74 @@ TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetA
   EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
-// Its header forbids writing as well, because the tests may run as root, whom no permission stops: the bytes are those
-// that the test above sets aside, and only the permissions tell the two apart. A file that no one may write was made so
-// on purpose, and is not the store's to move.
+// A file that no one may write was made so on purpose, and is not the store's to move. The tests may run as root, whom
+// no permission stops, so the rule is the same for root.
 TEST_F(Storage, AStoreThatNoOneMayWriteIsAnErrorThatNamesItAndStaysWhereItIs) {
   using std::filesystem::perms;
-  WriteWithByte(18, 5);
-  std::filesystem::permissions(store_, perms::owner_read | perms::group_read | perms::others_read);
-  ExpectError("store.sqlite: attempt to write a readonly database");
-  EXPECT_FALSE(Guard([&] { Reopen(); }));
-  EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable"));
-
-  // Where SQLite made the files that it keeps beside the store, it gave them the store's permissions.
-  for (const char* beside : {"", "-wal", "-shm"}) {
-    std::error_code absent;
-    std::filesystem::permissions(store_.string() + beside, perms::owner_write, std::filesystem::perm_options::add,
-                                 absent);
-  }
   Reopen();
-  EXPECT_TRUE(std::filesystem::exists(store_.string() + ".unreadable"));
+  for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
+  LocalStore::Close();
+  DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
+  const std::string damaged = ReadFile(store_);
+  std::filesystem::permissions(store_, perms::owner_read | perms::group_read | perms::others_read);
+  ExpectError(fmt::format("cannot write {}: its permissions forbid it", store_.string()));
+  EXPECT_FALSE(Guard([&] { Reopen(); }));
+  // Nor is anything left beside it that would stop a start once it may be written.
+  EXPECT_EQ(Listing(), (std::map<std::string, std::string>{{"store.sqlite", Fingerprint(damaged)}}));
+
+  std::filesystem::permissions(store_, perms::owner_write, std::filesystem::perm_options::add);
+  ExpectError(store_.string() + ": row not in PRIMARY KEY order for store");
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("zravo"), "bravo");
+  EXPECT_EQ(LocalStore::GetText("charlie"), "charlie");
+  EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
+}
+
+// Where files have one name only, a mend moves the damaged store aside and then renames its new store into place; a
+// kill between the two leaves no store, but a new store with every key.
+TEST_F(Storage, ANewStoreThatAStoppedMendLeftWholeTakesThePlaceOfAMissingStore) {
+  struct Case {
+    const char* name;
+    const char* beside;  // a file that the stopped mend left beside its new store
+    bool whole;
+  };
+  const std::vector<Case> cases{{"whole", nullptr, true},
+                                {"in its first transaction", "-journal", false},
+                                {"with changes not yet in the file", "-wal", false},
+                                {"in its first write", ".4242.tmp", false},
+                                {"damaged", nullptr, false}};
+  for (const Case& stopped : cases) {
+    LocalStore::Close();
+    Empty();
+    Reopen();
+    for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
+    LocalStore::Close();
+    if (!stopped.whole && !stopped.beside) {
+      DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
+    }
+    const std::string fresh = store_.string() + ".4242.new";
+    std::filesystem::rename(store_, fresh);
+    WriteFileSafely(store_.string() + ".unreadable", "damaged");
+    if (stopped.beside) WriteFileSafely(fresh + stopped.beside, "");
+    std::map<std::string, std::string> left = Listing();
+
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("charlie", "unset"), stopped.whole ? "charlie" : "unset") << stopped.name;
+    const std::string taken = fmt::format("{} was missing; {}, which a stopped mend had written whole, takes its place",
+                                          store_.string(), fresh);
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()),
+              stopped.whole ? std::vector{taken} : std::vector<std::string>{})
+        << stopped.name;
+    LocalStore::SetInt("count", 1);
+    Reopen();
+    EXPECT_EQ(LocalStore::GetInt("count"), 1) << stopped.name;
+    // What it did not take stays as it was, and the check of it leaves no file beside it.
+    std::map<std::string, std::string> now = Listing();
+    for (const char* store : {"store.sqlite", "store.sqlite-wal", "store.sqlite-shm"}) now.erase(store);
+    if (stopped.whole) left.erase("store.sqlite.4242.new");
+    EXPECT_EQ(now, left) << stopped.name;
+  }
 }
 
 TEST_F(Storage, AFullDiskLosesNothingAlreadySaved) {
@@ -568,6 +693,14 @@ TEST_F(Storage, AFullDiskLosesNothingAlreadySaved) {
   EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable"));
   Reopen();
   EXPECT_EQ(LocalStore::GetText("key"), "old");
+}
+
+TEST_F(Storage, TheStoreMakesItsFolderAndOpeningItAgainLetsItsOwnHoldGo) {
+  const Path folder = folder_.path() / "made" / "at first";
+  LocalStore::Open(folder);
+  LocalStore::SetText("kept", "old");
+  LocalStore::Open(folder);
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
 TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
