@@ -200,8 +200,8 @@ class Reader {
     file_ = std::move(file);
   }
 
-  // An accessor's elements, four numbers to a vector; a matrix is its four columns.
-  std::vector<Vec4> ReadVectors(int index) const {
+  // An accessor's elements, or its first `most`, four numbers to a vector; a matrix is its four columns.
+  std::vector<Vec4> ReadVectors(int index, size_t most = SIZE_MAX) const {
     const tinygltf::Accessor& accessor = file_.accessors.at(index);
     const tinygltf::BufferView& view = file_.bufferViews.at(accessor.bufferView);
     const std::vector<unsigned char>& bytes = file_.buffers.at(view.buffer).data;
@@ -213,7 +213,7 @@ class Reader {
           "an accessor is larger than its buffer");
 
     std::vector<Vec4> vectors;
-    for (size_t element = 0; element < accessor.count; ++element) {
+    for (size_t element = 0; element < std::min(accessor.count, most); ++element) {
       size_t at = view.byteOffset + accessor.byteOffset + element * stride;
       for (int i = 0; i < numbers; ++i, at += number_size) {
         Check(at + number_size <= bytes.size(), "an accessor reads past its buffer");
@@ -325,7 +325,8 @@ class Reader {
     for (const int joint : skin.joints) part.joints.push_back(PartOf(joint));
     part.inverse_binds.assign(part.joints.size(), Mat4(1));
     if (skin.inverseBindMatrices < 0) return;
-    const std::vector<Vec4> columns = ReadVectors(skin.inverseBindMatrices);
+    // The matrices may outnumber the joints, and the skin's every wearer reads them: only those of its joints are read.
+    const std::vector<Vec4> columns = ReadVectors(skin.inverseBindMatrices, part.joints.size());
     for (size_t i = 0; i < part.joints.size(); ++i) {
       part.inverse_binds[i] =
           Reflect({columns.at(4 * i), columns.at(4 * i + 1), columns.at(4 * i + 2), columns.at(4 * i + 3)});
@@ -333,7 +334,7 @@ class Reader {
   }
 
   AnimationTrack ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) {
-    budget_.CountKeys(sampler.input);
+    budget_.CountKeys(sampler);
     AnimationTrack track;
     track.target = model_.parts[PartOf(channel.target_node)].name;
     if (sampler.interpolation == "STEP") track.curve = AnimationTrack::Curve::kStep;

@@ -15,6 +15,12 @@ size_t AddUpTo(size_t total, size_t more, size_t limit) {
   return std::min(limit + 1, total + std::min(more, limit + 1));
 }
 
+// An accessor is read four numbers to a vector, so an element of a matrix makes four vertices, indices or keys.
+size_t Vectors(const tinygltf::Accessor& accessor, size_t limit) {
+  const size_t per_element = (std::max(tinygltf::GetNumComponentsInType(accessor.type), 1) + 3) / 4;
+  return AddUpTo(0, accessor.count, limit) * per_element;
+}
+
 }  // namespace
 
 ModelBudget::ModelBudget(const tinygltf::Model& file) : file_(file) {}
@@ -33,8 +39,13 @@ void ModelBudget::CountSkin(int skin) {
   if (joints_ > kJoints) Fail("its skinned parts hold more than {} joints in all", kJoints);
 }
 
-void ModelBudget::CountKeys(int sampler_input) {
-  keys_ = AddUpTo(keys_, file_.accessors.at(sampler_input).count, kKeys);
+// Each track reads all its sampler's values, so values that outnumber the keys would cost what no key count shows.
+void ModelBudget::CountKeys(const tinygltf::AnimationSampler& sampler) {
+  const tinygltf::Accessor& input = file_.accessors.at(sampler.input);
+  const size_t values_per_key = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+  if (file_.accessors.at(sampler.output).count / values_per_key != input.count)
+    Fail("a clip's values are not as many as its keys");
+  keys_ = AddUpTo(keys_, Vectors(input, kKeys), kKeys);
   if (keys_ > kKeys) Fail("its clips hold more than {} keys in all", kKeys);
 }
 
@@ -42,13 +53,16 @@ void ModelBudget::CountKeys(int sampler_input) {
 ModelBudget::Size ModelBudget::Measure(int mesh) const {
   Size size;
   for (const tinygltf::Primitive& primitive : file_.meshes.at(mesh).primitives) {
-    const auto position = primitive.attributes.find("POSITION");
-    const size_t vertices = position == primitive.attributes.end() ? 0 : file_.accessors.at(position->second).count;
+    const auto found = primitive.attributes.find("POSITION");
+    const tinygltf::Accessor* position =
+        found == primitive.attributes.end() ? nullptr : &file_.accessors.at(found->second);
+    const size_t elements = position ? position->count : 0;
     for (const auto& [name, accessor] : primitive.attributes) {
-      if (file_.accessors.at(accessor).count != vertices)
+      if (file_.accessors.at(accessor).count != elements)
         Fail("a primitive's {} is not as long as its positions", name);
     }
-    const size_t indices = primitive.indices < 0 ? vertices : file_.accessors.at(primitive.indices).count;
+    const size_t vertices = position ? Vectors(*position, kVertices) : 0;
+    const size_t indices = primitive.indices < 0 ? vertices : Vectors(file_.accessors.at(primitive.indices), kIndices);
     size.vertices = AddUpTo(size.vertices, vertices, kVertices);
     size.indices = AddUpTo(size.indices, indices, kIndices);
   }

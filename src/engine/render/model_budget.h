@@ -8,7 +8,8 @@
 
 namespace tinygltf {
 class Model;
-}
+struct AnimationSampler;
+}  // namespace tinygltf
 
 namespace engine {
 
@@ -31,7 +32,7 @@ class ModelBudget {
   // and throws once what is counted is more than the budget. A skinned part holds a matrix for each of its joints.
   void Count(int mesh);
   void CountSkin(int skin);
-  void CountKeys(int sampler_input);
+  void CountKeys(const tinygltf::AnimationSampler& sampler);
 
  private:
   struct Size {

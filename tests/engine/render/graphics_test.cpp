@@ -494,6 +494,13 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       // Each attribute is read whole, and one longer than the positions would cost what the budget does not count.
       {ZerosGltf(R"({"attributes": {"POSITION": 0, "COLOR_0": 1}})", {Vectors(6), Vectors(4096)}),
        "a primitive's COLOR_0 is not as long as its positions"},
+      // A matrix is read as four vectors, so it counts four vertices: 512 count as many as 2048 points.
+      {Spread(ZerosGltf(kPoints, {R"({"bufferView": 0, "componentType": 5126, "count": 512, "type": "MAT4"})"}), 1,
+              2 * kPartsInBudget + 1),
+       too_many_vertices},
+      // Each track reads all of its sampler's values, however few its keys.
+      {ReplaceAll(AnimatedGltf(1, 1), R"("output": 1)", R"("output": 0)"),
+       "a clip's values are not as many as its keys"},
       // A skin counts its joints for each part that it bends, and a sampler its keys for each channel that reads it.
       {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 16384 joints in all"},
       {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"}};
