@@ -173,7 +173,7 @@ class Reader {
 
   ModelData Read() {
     Check(!file_.scenes.empty(), "it has no scene");
-    for (const int node : file_.scenes.at(std::max(file_.defaultScene, 0)).nodes) AddPart(node, -1);
+    for (const int node : file_.scenes.at(std::max(file_.defaultScene, 0)).nodes) AddPart(node, -1, 1);
     for (size_t node = 0; node < file_.nodes.size(); ++node) {
       if (part_of_node_[node] >= 0) AddSkin(file_.nodes[node].skin, model_.parts[part_of_node_[node]]);
     }
@@ -304,13 +304,14 @@ class Reader {
     return read;
   }
 
-  void AddPart(int index, int parent) {
+  void AddPart(int index, int parent, int depth) {
     Check(part_of_node_.at(index) < 0, "a node has two parents");
+    budget_.CheckPart(index, depth);
     const tinygltf::Node& node = file_.nodes[index];
     const int part = part_of_node_[index] = static_cast<int>(model_.parts.size());
     const std::string name = node.name.empty() ? "node" + std::to_string(index) : node.name;
     model_.parts.push_back({name, parent, ReadPose(node), ReadMesh(node), {}, {}});
-    for (const int child : node.children) AddPart(child, part);
+    for (const int child : node.children) AddPart(child, part, depth + 1);
   }
 
   int PartOf(int node) const {

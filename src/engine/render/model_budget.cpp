@@ -49,6 +49,11 @@ void ModelBudget::CountKeys(const tinygltf::AnimationSampler& sampler) {
   if (keys_ > kKeys) Fail("its clips hold more than {} keys in all", kKeys);
 }
 
+void ModelBudget::CheckPart(int node, int depth) const {
+  if (depth > kDepth) Fail("its parts lie more than {} deep", kDepth);
+  if (file_.nodes.at(node).name.size() > kNameBytes) Fail("a part's name is longer than {} bytes", kNameBytes);
+}
+
 // Each attribute is read whole, so one that is longer than the positions would cost what no budget counts.
 ModelBudget::Size ModelBudget::Measure(int mesh) const {
   Size size;

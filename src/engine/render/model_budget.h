@@ -24,6 +24,12 @@ class ModelBudget {
   // As many keys as vertices: a key costs less than a vertex, and a clip of its own may move every joint of a rig in
   // every frame. About 1,200 times the most keys that the tracks of a shipped model hold in all.
   static constexpr size_t kKeys = 1'048'576;
+  // A track holds the name of the part that it moves, so many channels would hold a long name many times. Some 100
+  // times the longest name in a model that the game ships.
+  static constexpr size_t kNameBytes = 1024;
+  // Parts are read from the top down, a step deeper for each ancestor, and a chain of a few thousand would use up the
+  // stack. Some 200 times the deepest part of a shipped model.
+  static constexpr int kDepth = 1024;
 
   // `file` is read as each mesh is first counted, and as each skin and sampler is counted.
   explicit ModelBudget(const tinygltf::Model& file);
@@ -33,6 +39,8 @@ class ModelBudget {
   void Count(int mesh);
   void CountSkin(int skin);
   void CountKeys(const tinygltf::AnimationSampler& sampler);
+  // Throws when the node's part would lie `depth` parents down, past the deepest, or its name is too long.
+  void CheckPart(int node, int depth) const;
 
  private:
   struct Size {

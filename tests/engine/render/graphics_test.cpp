@@ -32,6 +32,9 @@ constexpr int kSkinJoints = 128;
 constexpr int kSamplerKeys = 4096;
 constexpr int kWearersInBudget = 128;
 constexpr int kChannelsInBudget = 256;
+// The longest name of a part, and how deep in its model it may lie.
+constexpr size_t kLongestName = 1024;
+constexpr int kDeepest = 1024;
 constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 // A white plate that faces the camera. In the game's axes it reaches from x = 0 to 2, and from y = -1 to 1.
@@ -439,6 +442,13 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   const std::string past_buffer = "a picture inside: it lies past the end of its buffer";
   const std::string points = ZerosGltf(kPoints, {Vectors(4096)});
   const std::string too_many_vertices = "its parts hold more than 1048576 vertices in all";
+  // The points' node at the end of a chain of `depth` nodes, each the child of the one before.
+  const auto chain = [&](int depth) {
+    std::vector<std::string> nodes;
+    for (int node = 1; node < depth; ++node) nodes.push_back(fmt::format(R"({{"children": [{}]}})", node));
+    nodes.emplace_back(R"({"mesh": 0})");
+    return ReplaceAll(points, R"("nodes": [{"mesh": 0}])", fmt::format(R"("nodes": [{}])", fmt::join(nodes, ", ")));
+  };
   // A buffer and a picture that name files on this device, each of which holds what the model needs.
   const TemporaryFolder device;
   const Path plate_file = device.path() / "plate.bin";
@@ -501,6 +511,11 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       // Each track reads all of its sampler's values, however few its keys.
       {ReplaceAll(AnimatedGltf(1, 1), R"("output": 1)", R"("output": 0)"),
        "a clip's values are not as many as its keys"},
+      // Each track holds the name of the part that it moves, and each step down the tree takes room on the stack.
+      {ReplaceAll(good, R"({"mesh": 0})",
+                  fmt::format(R"({{"mesh": 0, "name": "{}"}})", std::string(kLongestName + 1, 'n'))),
+       "a part's name is longer than 1024 bytes"},
+      {chain(kDeepest + 1), "its parts lie more than 1024 deep"},
       // A skin counts its joints for each part that it bends, and a sampler its keys for each channel that reads it.
       {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 16384 joints in all"},
       {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"}};
@@ -515,6 +530,8 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
                                           R"({"uri": "data:image/png;base64,)" + EncodeBase64(row) + R"("})");
   Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", pictured});
   EXPECT_EQ(Assets::Require<ModelData>("pictured")->merged->texture->width, 2);
+  Assets::Provide(ModelData::kKind, {"deepest", "deepest.gltf", chain(kDeepest)});
+  EXPECT_EQ(Assets::Require<ModelData>("deepest")->parts.back().parent, kDeepest - 2);
 }
 
 TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
