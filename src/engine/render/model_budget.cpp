@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/fault.h"
 
@@ -24,6 +25,34 @@ size_t Vectors(const tinygltf::Accessor& accessor, size_t limit) {
 }  // namespace
 
 ModelBudget::ModelBudget(const tinygltf::Model& file) : file_(file) {}
+
+void ModelBudget::CheckNesting(std::string_view bytes) {
+  // A binary file's header is followed by the length of its text chunk, the chunk's type, and the text.
+  constexpr size_t kTextLengthAt = 12;
+  constexpr size_t kTextAt = 20;
+  std::string_view text = bytes;
+  if (bytes.starts_with("glTF")) {
+    uint32_t length = 0;
+    for (size_t i = 0; i < 4 && kTextLengthAt + i < bytes.size(); ++i)
+      length |= uint32_t{static_cast<uint8_t>(bytes[kTextLengthAt + i])} << (8 * i);
+    text = bytes.substr(std::min(kTextAt, bytes.size()), length);
+  }
+  int depth = 0;
+  bool quoted = false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (quoted) {
+      if (c == '\\') ++at;
+      quoted = c != '"';
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kNesting) Fail("it nests more than {} lists and objects", kNesting);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
 
 void ModelBudget::Count(int mesh) {
   auto found = sizes_.find(mesh);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <string_view>
 
 namespace tinygltf {
 class Model;
@@ -30,6 +31,13 @@ class ModelBudget {
   // Parts are read from the top down, a step deeper for each ancestor, and a chain of a few thousand would use up the
   // stack. Some 200 times the deepest part of a shipped model.
   static constexpr int kDepth = 1024;
+  // The loader reads the file's lists and objects one within another on the stack, so that a file of a few KB could use
+  // it up. Some 40 times the deepest nesting in a model that the game ships.
+  static constexpr int kNesting = 256;
+
+  // Throws when the glTF text of `bytes`, or the text chunk of a binary file, nests lists and objects too deep. The
+  // loader is left to refuse what is not glTF.
+  static void CheckNesting(std::string_view bytes);
 
   // `file` is read as each mesh is first counted, and as each skin and sampler is counted.
   explicit ModelBudget(const tinygltf::Model& file);
