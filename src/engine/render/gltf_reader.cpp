@@ -255,8 +255,9 @@ class Reader {
 
   // `skin` is the node's, if it has one.
   void AddPrimitive(const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Mesh& mesh) {
-    const tinygltf::Material material =
-        primitive.material < 0 ? tinygltf::Material() : file_.materials.at(primitive.material);
+    // Taken where it lies: each primitive that draws a material would otherwise copy all of it, with its extras.
+    static const tinygltf::Material kPlain;
+    const tinygltf::Material& material = primitive.material < 0 ? kPlain : file_.materials.at(primitive.material);
     const Vec3 base_color = ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
     const uint8_t glow = material.extensions.contains("KHR_materials_unlit") ? 255 : 0;
     if (!mesh.texture) mesh.texture = ReadTexture(material.pbrMetallicRoughness.baseColorTexture.index);
