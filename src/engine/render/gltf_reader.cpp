@@ -165,6 +165,7 @@ tinygltf::FsCallbacks NoFiles() {
 class Reader {
  public:
   explicit Reader(std::string_view bytes) {
+    ModelBudget::CheckNesting(bytes);
     Load(bytes, &CountPicture);
     // Only a model with pictures, all of which fit, is read a second time to decode them.
     if (!file_.images.empty()) Load(bytes, &ReadPicture);
@@ -173,7 +174,7 @@ class Reader {
 
   ModelData Read() {
     Check(!file_.scenes.empty(), "it has no scene");
-    for (const int node : file_.scenes.at(std::max(file_.defaultScene, 0)).nodes) AddPart(node, -1);
+    for (const int node : file_.scenes.at(std::max(file_.defaultScene, 0)).nodes) AddPart(node, -1, 1);
     for (size_t node = 0; node < file_.nodes.size(); ++node) {
       if (part_of_node_[node] >= 0) AddSkin(file_.nodes[node].skin, model_.parts[part_of_node_[node]]);
     }
@@ -200,8 +201,8 @@ class Reader {
     file_ = std::move(file);
   }
 
-  // An accessor's elements, four numbers to a vector; a matrix is its four columns.
-  std::vector<Vec4> ReadVectors(int index) const {
+  // An accessor's elements, or its first `most`, four numbers to a vector; a matrix is its four columns.
+  std::vector<Vec4> ReadVectors(int index, size_t most = SIZE_MAX) const {
     const tinygltf::Accessor& accessor = file_.accessors.at(index);
     const tinygltf::BufferView& view = file_.bufferViews.at(accessor.bufferView);
     const std::vector<unsigned char>& bytes = file_.buffers.at(view.buffer).data;
@@ -213,7 +214,7 @@ class Reader {
           "an accessor is larger than its buffer");
 
     std::vector<Vec4> vectors;
-    for (size_t element = 0; element < accessor.count; ++element) {
+    for (size_t element = 0; element < std::min(accessor.count, most); ++element) {
       size_t at = view.byteOffset + accessor.byteOffset + element * stride;
       for (int i = 0; i < numbers; ++i, at += number_size) {
         Check(at + number_size <= bytes.size(), "an accessor reads past its buffer");
@@ -254,8 +255,9 @@ class Reader {
 
   // `skin` is the node's, if it has one.
   void AddPrimitive(const tinygltf::Primitive& primitive, const tinygltf::Skin* skin, Mesh& mesh) {
-    const tinygltf::Material material =
-        primitive.material < 0 ? tinygltf::Material() : file_.materials.at(primitive.material);
+    // Taken where it lies: each primitive that draws a material would otherwise copy all of it, with its extras.
+    static const tinygltf::Material kPlain;
+    const tinygltf::Material& material = primitive.material < 0 ? kPlain : file_.materials.at(primitive.material);
     const Vec3 base_color = ToVector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
     const uint8_t glow = material.extensions.contains("KHR_materials_unlit") ? 255 : 0;
     if (!mesh.texture) mesh.texture = ReadTexture(material.pbrMetallicRoughness.baseColorTexture.index);
@@ -304,13 +306,14 @@ class Reader {
     return read;
   }
 
-  void AddPart(int index, int parent) {
+  void AddPart(int index, int parent, int depth) {
     Check(part_of_node_.at(index) < 0, "a node has two parents");
+    budget_.CheckPart(index, depth);
     const tinygltf::Node& node = file_.nodes[index];
     const int part = part_of_node_[index] = static_cast<int>(model_.parts.size());
     const std::string name = node.name.empty() ? "node" + std::to_string(index) : node.name;
     model_.parts.push_back({name, parent, ReadPose(node), ReadMesh(node), {}, {}});
-    for (const int child : node.children) AddPart(child, part);
+    for (const int child : node.children) AddPart(child, part, depth + 1);
   }
 
   int PartOf(int node) const {
@@ -325,7 +328,8 @@ class Reader {
     for (const int joint : skin.joints) part.joints.push_back(PartOf(joint));
     part.inverse_binds.assign(part.joints.size(), Mat4(1));
     if (skin.inverseBindMatrices < 0) return;
-    const std::vector<Vec4> columns = ReadVectors(skin.inverseBindMatrices);
+    // The matrices may outnumber the joints, and the skin's every wearer reads them: only those of its joints are read.
+    const std::vector<Vec4> columns = ReadVectors(skin.inverseBindMatrices, part.joints.size());
     for (size_t i = 0; i < part.joints.size(); ++i) {
       part.inverse_binds[i] =
           Reflect({columns.at(4 * i), columns.at(4 * i + 1), columns.at(4 * i + 2), columns.at(4 * i + 3)});
@@ -333,7 +337,7 @@ class Reader {
   }
 
   AnimationTrack ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) {
-    budget_.CountKeys(sampler.input);
+    budget_.CountKeys(sampler);
     AnimationTrack track;
     track.target = model_.parts[PartOf(channel.target_node)].name;
     if (sampler.interpolation == "STEP") track.curve = AnimationTrack::Curve::kStep;

@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <map>
+#include <string_view>
 
 namespace tinygltf {
 class Model;
-}
+struct AnimationSampler;
+}  // namespace tinygltf
 
 namespace engine {
 
@@ -23,6 +25,19 @@ class ModelBudget {
   // As many keys as vertices: a key costs less than a vertex, and a clip of its own may move every joint of a rig in
   // every frame. About 1,200 times the most keys that the tracks of a shipped model hold in all.
   static constexpr size_t kKeys = 1'048'576;
+  // A track holds the name of the part that it moves, so many channels would hold a long name many times. Some 100
+  // times the longest name in a model that the game ships.
+  static constexpr size_t kNameBytes = 1024;
+  // Parts are read from the top down, a step deeper for each ancestor, and a chain of a few thousand would use up the
+  // stack. Some 200 times the deepest part of a shipped model.
+  static constexpr int kDepth = 1024;
+  // The loader reads the file's lists and objects one within another on the stack, so that a file of a few KB could use
+  // it up. Some 40 times the deepest nesting in a model that the game ships.
+  static constexpr int kNesting = 256;
+
+  // Throws when the glTF text of `bytes`, or the text chunk of a binary file, nests lists and objects too deep. The
+  // loader is left to refuse what is not glTF.
+  static void CheckNesting(std::string_view bytes);
 
   // `file` is read as each mesh is first counted, and as each skin and sampler is counted.
   explicit ModelBudget(const tinygltf::Model& file);
@@ -31,7 +46,9 @@ class ModelBudget {
   // and throws once what is counted is more than the budget. A skinned part holds a matrix for each of its joints.
   void Count(int mesh);
   void CountSkin(int skin);
-  void CountKeys(int sampler_input);
+  void CountKeys(const tinygltf::AnimationSampler& sampler);
+  // Throws when the node's part would lie `depth` parents down, past the deepest, or its name is too long.
+  void CheckPart(int node, int depth) const;
 
  private:
   struct Size {

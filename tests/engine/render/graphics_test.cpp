@@ -32,6 +32,11 @@ constexpr int kSkinJoints = 128;
 constexpr int kSamplerKeys = 4096;
 constexpr int kWearersInBudget = 128;
 constexpr int kChannelsInBudget = 256;
+// The longest name of a part, and how deep in its model it may lie.
+constexpr size_t kLongestName = 1024;
+constexpr int kDeepest = 1024;
+// How many lists and objects a model's text may hold one inside another.
+constexpr int kNesting = 256;
 constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 // A white plate that faces the camera. In the game's axes it reaches from x = 0 to 2, and from y = -1 to 1.
@@ -91,6 +96,15 @@ std::string WornGltf(int joints, int nodes) {
                     fmt::format("{}", fmt::join(std::vector<std::string>(nodes, R"({"mesh": 0, "skin": 0})"), ", ")));
   return ReplaceAll(gltf, R"("joints": [1])",
                     fmt::format(R"("joints": [{}])", fmt::join(std::vector(joints, nodes), ", ")));
+}
+
+// The glTF text as a binary file, and a chunk of `bytes` after it if there are any.
+std::string Binary(std::string gltf, std::string bytes = "") {
+  gltf.resize((gltf.size() + 3) / 4 * 4, ' ');
+  bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+  const auto word = [](uint32_t number) { return std::string(reinterpret_cast<const char*>(&number), 4); };
+  const std::string chunk = bytes.empty() ? "" : word(bytes.size()) + std::string("BIN\0", 4) + bytes;
+  return "glTF" + word(2) + word(20 + gltf.size() + chunk.size()) + word(gltf.size()) + "JSON" + gltf + chunk;
 }
 
 std::string BigEndian(uint32_t number) {
@@ -439,6 +453,19 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   const std::string past_buffer = "a picture inside: it lies past the end of its buffer";
   const std::string points = ZerosGltf(kPoints, {Vectors(4096)});
   const std::string too_many_vertices = "its parts hold more than 1048576 vertices in all";
+  // The points' node at the end of a chain of `depth` nodes, each the child of the one before.
+  const auto chain = [&](int depth) {
+    std::vector<std::string> nodes;
+    for (int node = 1; node < depth; ++node) nodes.push_back(fmt::format(R"({{"children": [{}]}})", node));
+    nodes.emplace_back(R"({"mesh": 0})");
+    return ReplaceAll(points, R"("nodes": [{"mesh": 0}])", fmt::format(R"("nodes": [{}])", fmt::join(nodes, ", ")));
+  };
+  // The plate within `depth` lists and objects, one inside another, and with as many brackets in a name.
+  const auto nested = [&](int depth) {
+    const std::string brackets(depth - 1, '[');
+    return ReplaceAll(ReplaceAll(good, R"({"mesh": 0})", fmt::format(R"({{"mesh": 0, "name": "\"{}"}})", brackets)),
+                      R"("asset":)", fmt::format(R"("extras": {}{}, "asset":)", brackets, std::string(depth - 1, ']')));
+  };
   // A buffer and a picture that name files on this device, each of which holds what the model needs.
   const TemporaryFolder device;
   const Path plate_file = device.path() / "plate.bin";
@@ -494,6 +521,20 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       // Each attribute is read whole, and one longer than the positions would cost what the budget does not count.
       {ZerosGltf(R"({"attributes": {"POSITION": 0, "COLOR_0": 1}})", {Vectors(6), Vectors(4096)}),
        "a primitive's COLOR_0 is not as long as its positions"},
+      // A matrix is read as four vectors, so it counts four vertices: 512 count as many as 2048 points.
+      {Spread(ZerosGltf(kPoints, {R"({"bufferView": 0, "componentType": 5126, "count": 512, "type": "MAT4"})"}), 1,
+              2 * kPartsInBudget + 1),
+       too_many_vertices},
+      // Each track reads all of its sampler's values, however few its keys.
+      {ReplaceAll(AnimatedGltf(1, 1), R"("output": 1)", R"("output": 0)"),
+       "a clip's values are not as many as its keys"},
+      // Each track holds the name of the part that it moves, and each step down the tree takes room on the stack.
+      {ReplaceAll(good, R"({"mesh": 0})",
+                  fmt::format(R"({{"mesh": 0, "name": "{}"}})", std::string(kLongestName + 1, 'n'))),
+       "a part's name is longer than 1024 bytes"},
+      {chain(kDeepest + 1), "its parts lie more than 1024 deep"},
+      {nested(kNesting + 1), "it nests more than 256 lists and objects"},
+      {Binary(nested(kNesting + 1)), "it nests more than 256 lists and objects"},
       // A skin counts its joints for each part that it bends, and a sampler its keys for each channel that reads it.
       {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 16384 joints in all"},
       {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"}};
@@ -508,6 +549,11 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
                                           R"({"uri": "data:image/png;base64,)" + EncodeBase64(row) + R"("})");
   Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", pictured});
   EXPECT_EQ(Assets::Require<ModelData>("pictured")->merged->texture->width, 2);
+  Assets::Provide(ModelData::kKind, {"deepest", "deepest.gltf", chain(kDeepest)});
+  EXPECT_EQ(Assets::Require<ModelData>("deepest")->parts.back().parent, kDeepest - 2);
+  // Only the text counts: brackets in a name, or in a chunk of bytes, are none of its lists.
+  Assets::Provide(ModelData::kKind, {"nested", "nested.glb", Binary(nested(kNesting), std::string(kNesting + 1, '['))});
+  EXPECT_EQ(Assets::Require<ModelData>("nested")->parts.front().name, "\"" + std::string(kNesting - 1, '['));
 }
 
 TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
