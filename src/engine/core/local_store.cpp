@@ -187,18 +187,31 @@ std::optional<std::string> Read(const Path& file) {
     database.emplace(file);
     database->RunScript(kSchema);
   });
-  std::optional<Database> reader;
-  if (damage) {
-    // SQLite would not make the file ready to write, as when its header forbids writing in rollback form. A
-    // connection that only reads asks for no change, and may still read it.
-    database.reset();
-    if (DamageIn([&] { reader.emplace(file, Database::Use::kReadOnly); })) return damage;
-  }
-  Database& source = reader ? *reader : *database;
   std::map<std::string, Found, std::less<>> found;
-  // The table is its key's b-tree, so SQLite walks it from the other end without a sort, and reaches the rows past
-  // the damage.
-  if (ReadRows(source, file, true, found, damage)) ReadRows(source, file, false, found, damage);
+  const auto read = [&](Database& source) {
+    // The table is its key's b-tree, so SQLite walks it from the other end without a sort, and reaches the rows past
+    // the damage.
+    if (ReadRows(source, file, true, found, damage)) ReadRows(source, file, false, found, damage);
+  };
+  if (!damage) {
+    read(*database);
+  } else {
+    // SQLite would not make the file ready to write, as when its header forbids writing in rollback form. A
+    // connection that only reads asks for no change, and may still read it. Beside a file in WAL form, though, it
+    // makes a log and an index that it cannot remove as it closes: a mend would take them for another program's, and
+    // a store begun in the file's place would take them over. Those that were not there before go with it.
+    database.reset();
+    std::vector<Path> made;
+    for (const char* beside : {"-wal", "-shm"}) {
+      if (!fs::exists(file.string() + beside)) made.emplace_back(file.string() + beside);
+    }
+    {
+      std::optional<Database> reader;
+      if (!DamageIn([&] { reader.emplace(file, Database::Use::kReadOnly); })) read(*reader);
+    }
+    std::error_code ignored;
+    for (const Path& beside : made) fs::remove(beside, ignored);
+  }
   for (auto& [key, row] : found) values.emplace(key, std::move(row.value));
   return damage;
 }

@@ -285,6 +285,8 @@ TEST_F(Storage, ADamagedStoreIsSetAside) {
 }
 
 TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
+  using std::filesystem::perm_options;
+  using std::filesystem::perms;
   const auto schema = [&](const char* sql) { return [this, sql] { Database(store_).RunScript(sql); }; };
   struct Damage {
     std::function<void()> make;
@@ -312,8 +314,18 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
     std::filesystem::remove(store_);
     damages[i].make();
     const std::string damaged = ReadFile(store_);
+    // As a store copied in from elsewhere may be.
+    std::filesystem::permissions(store_, perms::group_read | perms::others_read, perm_options::add);
     Reopen();
     EXPECT_EQ(LocalStore::GetText("kept"), damages[i].kept) << damages[i].reason;
+    // The new store and the files beside it are the user's alone: none was made for the damaged one.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      const std::string name = entry.path().filename().string();
+      const perms others = perms::group_all | perms::others_all;
+      if (!name.starts_with("store.sqlite.unreadable")) {
+        EXPECT_TRUE((entry.status().permissions() & others) == perms::none) << damages[i].reason << ": " << name;
+      }
+    }
     LocalStore::SetInt("count", 1);
     Reopen();
     EXPECT_EQ(LocalStore::GetInt("count"), 1) << damages[i].reason;
