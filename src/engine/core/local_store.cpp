@@ -127,6 +127,17 @@ void TakeBackStoppedMend(const Path& file) {
   }
 }
 
+// A connection that could only read, as an earlier build's on a store that no one might write, left its log and
+// index beside the store with the store's permissions. It could write no change into them, and an index that the game
+// may not write would stop every start, so they go. Under the hold, no other game is reading them.
+void RemoveReadersJournal(const Path& file) {
+  const Path index = file.string() + "-shm";
+  const Path log = Journal(file);
+  std::error_code ignored;
+  if (fs::exists(index, ignored) && !MayWrite(index)) fs::remove(index, ignored);
+  if (fs::exists(log, ignored) && !MayWrite(log) && fs::file_size(log, ignored) == 0) fs::remove(log, ignored);
+}
+
 // Runs `action` and gives the fault that stops it, where SQLite could reach the file and the statements are the
 // store's own: what stops them then lies in the file's bytes. A fault outside them goes on to the caller.
 template <class Action>
@@ -301,6 +312,7 @@ void LocalStore::Open(const Path& folder) {
   if (fs::exists(file, unknown) && !MayWrite(file)) {
     throw UnreachableDatabase(fmt::format("cannot write {}: its permissions forbid it", file.string()));
   }
+  RemoveReadersJournal(file);
   std::optional<std::string> damage = Read(file);
   if (damage && values.empty()) {
     // Nothing was read, so the new store begins empty.

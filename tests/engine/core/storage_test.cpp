@@ -628,6 +628,52 @@ TEST_F(Storage, AStoreThatNoOneMayWriteIsAnErrorThatNamesItAndStaysWhereItIs) {
   EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
 }
 
+// An earlier build read such a store through a connection that could only read, which left its log and index beside
+// the store with the store's permissions. They stop no start once the store may be written, for its own user too.
+TEST_F(Storage, TheJournalsThatAReadOnlyConnectionLeftStopNoStartOnceTheStoreMayBeWritten) {
+  using std::filesystem::perms;
+  Reopen();
+  for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
+  LocalStore::Close();
+  DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
+  const std::string damaged = ReadFile(store_);
+  const perms read_only = perms::owner_read | perms::group_read | perms::others_read;
+  std::filesystem::permissions(store_, read_only);
+  Database(store_, Database::Use::kReadOnly).Run("SELECT count(*) FROM store");
+  for (const char* beside : {"-wal", "-shm"}) {
+    ASSERT_EQ(std::filesystem::status(store_.string() + beside).permissions(), read_only) << beside;
+  }
+  std::filesystem::permissions(store_, perms::owner_write, std::filesystem::perm_options::add);
+
+  // Root may write any file, and SQLite's index of another's could stop only a user who may not.
+  const auto as_its_user = [&](const std::function<bool()>& start) {
+    if (geteuid() != 0) return start();
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+    }
+    EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      const bool started = setgid(kNobody) == 0 && setuid(kNobody) == 0 && start();
+      // The log of this process is not the test's, so what it says goes to the test's output.
+      for (const std::string& line : LogLines()) fmt::print(stderr, "{}\n", line);
+      _exit(started && Logged(store_.string() + ": row not in PRIMARY KEY order for store") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  EXPECT_TRUE(as_its_user([&] {
+    if (!Guard([&] { Reopen(); })) return false;
+    LocalStore::SetText("delta", "delta");
+    Reopen();
+    return LocalStore::GetText("zravo") == "bravo" && LocalStore::GetText("charlie") == "charlie" &&
+           LocalStore::GetText("delta") == "delta";
+  }));
+  EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
+}
+
 // Where files have one name only, a mend moves the damaged store aside and then renames its new store into place; a
 // kill between the two leaves no store, but a new store with every key.
 TEST_F(Storage, ANewStoreThatAStoppedMendLeftWholeTakesThePlaceOfAMissingStore) {
