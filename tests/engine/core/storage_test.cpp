@@ -184,6 +184,18 @@ class Storage : public testing::Test {
     WriteFileSafely(store_, bytes);
   }
 
+  // A store of three keys that no one may write, with the second key's first letter changed, so that it breaks the
+  // table's key order. Gives its bytes.
+  std::string WriteReadOnlyWithKeyOrderDamage() {
+    using std::filesystem::perms;
+    Reopen();
+    for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
+    LocalStore::Close();
+    DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
+    std::filesystem::permissions(store_, perms::owner_read | perms::group_read | perms::others_read);
+    return ReadFile(store_);
+  }
+
   // The table's page, changed by `damage` and written back.
   void DamageTheTable(const std::function<void(std::string& page)>& damage) const {
     constexpr size_t kPageSize = 4096;
@@ -609,12 +621,7 @@ TEST_F(Storage, AStoreThatAnotherHoldsLockedStopsTheStartWithItsNameAndIsNotSetA
 // no permission stops, so the rule is the same for root.
 TEST_F(Storage, AStoreThatNoOneMayWriteIsAnErrorThatNamesItAndStaysWhereItIs) {
   using std::filesystem::perms;
-  Reopen();
-  for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
-  LocalStore::Close();
-  DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
-  const std::string damaged = ReadFile(store_);
-  std::filesystem::permissions(store_, perms::owner_read | perms::group_read | perms::others_read);
+  const std::string damaged = WriteReadOnlyWithKeyOrderDamage();
   ExpectError(fmt::format("cannot write {}: its permissions forbid it", store_.string()));
   EXPECT_FALSE(Guard([&] { Reopen(); }));
   // Nor is anything left beside it that would stop a start once it may be written.
@@ -632,13 +639,8 @@ TEST_F(Storage, AStoreThatNoOneMayWriteIsAnErrorThatNamesItAndStaysWhereItIs) {
 // the store with the store's permissions. They stop no start once the store may be written, for its own user too.
 TEST_F(Storage, TheJournalsThatAReadOnlyConnectionLeftStopNoStartOnceTheStoreMayBeWritten) {
   using std::filesystem::perms;
-  Reopen();
-  for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
-  LocalStore::Close();
-  DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
-  const std::string damaged = ReadFile(store_);
-  const perms read_only = perms::owner_read | perms::group_read | perms::others_read;
-  std::filesystem::permissions(store_, read_only);
+  const std::string damaged = WriteReadOnlyWithKeyOrderDamage();
+  const perms read_only = std::filesystem::status(store_).permissions();
   Database(store_, Database::Use::kReadOnly).Run("SELECT count(*) FROM store");
   for (const char* beside : {"-wal", "-shm"}) {
     ASSERT_EQ(std::filesystem::status(store_.string() + beside).permissions(), read_only) << beside;
