@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/model_budget.h"
 #include "engine/render/model_data.h"
 #include "engine/scene/fields.h"
 
@@ -100,12 +101,29 @@ class ControllerReader {
 
   Controller::State ReadState(const StateText& text, const LayerText& layer) {
     const std::string& clip_name = text.clip.empty() ? text.name : text.clip;
-    if (!clips_.contains(clip_name)) Fail("there is no clip \"{}\"", clip_name);
-    Controller::State state{.name = text.name, .clip = clips_[clip_name], .finish = text.finish};
-    state.clip.loop = text.loop.value_or(state.clip.loop);
+    const auto found = clips_.find(clip_name);
+    if (found == clips_.end()) Fail("there is no clip \"{}\"", clip_name);
+    const AnimationClip& clip = found->second;
+    // Each state holds its own copy of the tracks that it plays, so a clip on many states counts once for each.
+    std::vector<const AnimationTrack*> kept;
+    for (const AnimationTrack& track : clip.tracks) {
+      if (!InMask(track.target, layer.mask)) continue;
+      kept.push_back(&track);
+      keys_ += track.times.size();
+    }
+    if (keys_ > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
+
+    Controller::State state{.name = text.name,
+                            .clip = {.name = clip.name,
+                                     .length = clip.length,
+                                     .loop = text.loop.value_or(clip.loop),
+                                     .events = clip.events},
+                            .finish = text.finish};
     for (const Json& event : text.events) state.clip.events.push_back({event[0].Float(), event[1].String()});
-    std::erase_if(state.clip.tracks, [&](const AnimationTrack& track) { return !InMask(track.target, layer.mask); });
-    for (const AnimationTrack& track : state.clip.tracks) state.targets.push_back(AddTarget(track));
+    for (const AnimationTrack* track : kept) {
+      state.clip.tracks.push_back(*track);
+      state.targets.push_back(AddTarget(*track));
+    }
 
     state.automatic = text.when.has_value();
     for (const std::string& condition : Split(text.when.value_or(""), "&")) {
@@ -143,6 +161,7 @@ class ControllerReader {
   ControllerText text_;
   std::map<std::string, AnimationClip> clips_;
   Controller controller_;
+  size_t keys_ = 0;  // That the tracks of the states read so far hold.
 };
 
 }  // namespace
