@@ -13,6 +13,13 @@ namespace {
 
 using Controller = AnimatorController;
 
+// Besides its keys, each state holds its own copy of its clip's events and of the names of the parts that its tracks
+// move, so that a clip of many events or long names on many states would hold them many times. As many events as keys,
+// and names enough for a track of each of a whole rig's joints, at 256 bytes a name: some 20,000 times those that the
+// states of the shipped controllers hold.
+constexpr size_t kEvents = ModelBudget::kKeys;
+constexpr size_t kNameBytes = ModelBudget::kJoints * 256;
+
 struct StateText {
   std::string name;
   std::string clip;
@@ -110,8 +117,13 @@ class ControllerReader {
       if (!InMask(track.target, layer.mask)) continue;
       kept.push_back(&track);
       keys_ += track.times.size();
+      name_bytes_ += track.target.size();
     }
     if (keys_ > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
+    events_ += clip.events.size() + text.events.size();
+    for (const AnimationClip::Event& event : clip.events) name_bytes_ += event.operation.size();
+    if (events_ > kEvents) Fail("its states hold more than {} events in all", kEvents);
+    if (name_bytes_ > kNameBytes) Fail("its states hold more than {} bytes of names in all", kNameBytes);
 
     Controller::State state{.name = text.name,
                             .clip = {.name = clip.name,
@@ -161,7 +173,10 @@ class ControllerReader {
   ControllerText text_;
   std::map<std::string, AnimationClip> clips_;
   Controller controller_;
-  size_t keys_ = 0;  // That the tracks of the states read so far hold.
+  // That the states read so far hold.
+  size_t keys_ = 0;
+  size_t events_ = 0;
+  size_t name_bytes_ = 0;  // Of the parts that their tracks move and of their clips' events.
 };
 
 }  // namespace

@@ -75,5 +75,40 @@ TEST(ControllerFiles, StatesHoldAsManyKeysInAllAsOneModelMay) {
   }
 }
 
+// Each state holds its own copy of its clip's events and of the names of the parts that its tracks move.
+TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
+  const Engine engine;
+  const auto states = [](int count) {
+    std::vector<std::string> states;
+    for (int i = 0; i < count; ++i) states.push_back(fmt::format(R"({{"name": "s{}", "clip": "c"}})", i));
+    return fmt::format("{}", fmt::join(states, ", "));
+  };
+  const auto events = [](int count) {
+    std::vector<std::string> events(count, R"([0, "e"])");
+    return fmt::format("{}", fmt::join(events, ", "));
+  };
+  const std::string long_name(1'048'576, 'n');
+  const struct {
+    std::string clip;
+    int states;
+    const char* error;  // Or none, when the controller is read.
+  } cases[] = {
+      {"\"events\": [" + events(kHalf) + "]", 2, nullptr},
+      {"\"events\": [" + events(kHalf + 1) + "]", 2, "its states hold more than 1048576 events in all"},
+      {"\"" + long_name + ".move\": [[0, 0]]", 4, nullptr},
+      {"\"" + long_name + ".move\": [[0, 0]]", 5, "its states hold more than 4194304 bytes of names in all"},
+      {"\"events\": [[0, \"" + long_name + "\"]]", 5, "its states hold more than 4194304 bytes of names in all"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = fmt::format("controller{}", i);
+    if (cases[i].error) ExpectError(fmt::format("{}.json: {}", key, cases[i].error));
+    Assets::Provide(AnimatorController::kKind,
+                    {key, key + ".json",
+                     fmt::format(R"({{"clips": {{"c": {{{}}}}}, "layers": [{{"states": [{}]}}]}})", cases[i].clip,
+                                 states(cases[i].states))});
+    EXPECT_EQ(Assets::Load<AnimatorController>(key) == nullptr, cases[i].error != nullptr) << i;
+  }
+}
+
 }  // namespace
 }  // namespace engine
