@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/render/model_budget.h"
 #include "engine/render/model_data.h"
 #include "engine/scene/fields.h"
 
@@ -11,6 +12,13 @@ namespace engine {
 namespace {
 
 using Controller = AnimatorController;
+
+// Besides its keys, each state holds its own copy of its clip's events and of the names of the parts that its tracks
+// move, so that a clip of many events or long names on many states would hold them many times. As many events as keys,
+// and names enough for a track of each of a whole rig's joints, at 256 bytes a name: some 20,000 times those that the
+// states of the shipped controllers hold.
+constexpr size_t kEvents = ModelBudget::kKeys;
+constexpr size_t kNameBytes = ModelBudget::kJoints * 256;
 
 struct StateText {
   std::string name;
@@ -100,12 +108,34 @@ class ControllerReader {
 
   Controller::State ReadState(const StateText& text, const LayerText& layer) {
     const std::string& clip_name = text.clip.empty() ? text.name : text.clip;
-    if (!clips_.contains(clip_name)) Fail("there is no clip \"{}\"", clip_name);
-    Controller::State state{.name = text.name, .clip = clips_[clip_name], .finish = text.finish};
-    state.clip.loop = text.loop.value_or(state.clip.loop);
+    const auto found = clips_.find(clip_name);
+    if (found == clips_.end()) Fail("there is no clip \"{}\"", clip_name);
+    const AnimationClip& clip = found->second;
+    // Each state holds its own copy of the tracks that it plays, so a clip on many states counts once for each.
+    std::vector<const AnimationTrack*> kept;
+    for (const AnimationTrack& track : clip.tracks) {
+      if (!InMask(track.target, layer.mask)) continue;
+      kept.push_back(&track);
+      keys_ += track.times.size();
+      name_bytes_ += track.target.size();
+    }
+    if (keys_ > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
+    events_ += clip.events.size() + text.events.size();
+    for (const AnimationClip::Event& event : clip.events) name_bytes_ += event.operation.size();
+    if (events_ > kEvents) Fail("its states hold more than {} events in all", kEvents);
+    if (name_bytes_ > kNameBytes) Fail("its states hold more than {} bytes of names in all", kNameBytes);
+
+    Controller::State state{.name = text.name,
+                            .clip = {.name = clip.name,
+                                     .length = clip.length,
+                                     .loop = text.loop.value_or(clip.loop),
+                                     .events = clip.events},
+                            .finish = text.finish};
     for (const Json& event : text.events) state.clip.events.push_back({event[0].Float(), event[1].String()});
-    std::erase_if(state.clip.tracks, [&](const AnimationTrack& track) { return !InMask(track.target, layer.mask); });
-    for (const AnimationTrack& track : state.clip.tracks) state.targets.push_back(AddTarget(track));
+    for (const AnimationTrack* track : kept) {
+      state.clip.tracks.push_back(*track);
+      state.targets.push_back(AddTarget(*track));
+    }
 
     state.automatic = text.when.has_value();
     for (const std::string& condition : Split(text.when.value_or(""), "&")) {
@@ -143,6 +173,10 @@ class ControllerReader {
   ControllerText text_;
   std::map<std::string, AnimationClip> clips_;
   Controller controller_;
+  // That the states read so far hold.
+  size_t keys_ = 0;
+  size_t events_ = 0;
+  size_t name_bytes_ = 0;  // Of the parts that their tracks move and of their clips' events.
 };
 
 }  // namespace

@@ -33,6 +33,8 @@ using ::testing::HasSubstr;
 class Saves : public ::testing::Test {
  protected:
   Saves() {
+    // The settings are what a test sets, not what the game keeps, so that an earlier test in this process leaves none.
+    Settings::Current() = {};
     setenv("TZ", "EAST-8", 1);
     tzset();
     SetDate(2024, 3, 7);
