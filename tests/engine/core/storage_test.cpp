@@ -763,6 +763,43 @@ TEST_F(Storage, TheStoreMakesItsFolderAndOpeningItAgainLetsItsOwnHoldGo) {
   EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
+// Each start that a kill stopped between writing a new empty store and renaming it, a first start or one after an
+// unreadable store, left a STORE.<process>.tmp. The next start clears them all, with a store and without, and keeps
+// every name that is only like theirs.
+TEST_F(Storage, TheEmptyStoresThatStoppedStartsLeftAreClearedAndNothingElse) {
+  const std::vector<std::string> stopped{"store.sqlite.4242.tmp", "store.sqlite.1.tmp", "store.sqlite.4194304.tmp"};
+  const std::vector<std::string> others{
+      "store.sqlite.4242.new.4242.tmp",  // a mend's first write, which tells that its new store is not whole
+      "store.sqlite.tmp",
+      "store.sqlite..tmp",
+      "store.sqlite.42x.tmp",
+      "store.sqlite.x42.tmp",
+      "store.sqlite.42.tmp.1",
+      "store.sqlite.42.tmpx",
+      "store.sqlite-wal.42.tmp",
+      "other.sqlite.42.tmp",
+      "my.store.sqlite.42.tmp"};
+  for (const bool with_store : {false, true}) {
+    EmptyTheFolder();
+    if (with_store) {
+      Reopen();
+      LocalStore::SetText("kept", "old");
+      LocalStore::Close();
+    }
+    for (const std::vector<std::string>& names : {stopped, others}) {
+      for (const std::string& name : names) WriteFileSafely(folder_.path() / name, name);
+    }
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("kept", "unset"), with_store ? "old" : "unset");
+    LocalStore::Close();
+    std::map<std::string, std::string> left = Listing();
+    EXPECT_EQ(left.erase("store.sqlite"), 1) << with_store;
+    std::map<std::string, std::string> expected;
+    for (const std::string& name : others) expected[name] = name;
+    EXPECT_EQ(left, expected) << with_store;
+  }
+}
+
 TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
   const auto page = [](int number) { return std::string(20000, static_cast<char>('a' + number % 26)); };
   WriteFileSafely(file_, page(0));
