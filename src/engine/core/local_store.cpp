@@ -59,12 +59,9 @@ void HoldFolder(const Path& folder, const Path& file) {
   std::error_code refusal;
   fs::create_directories(folder, refusal);
   if (refusal) Fail("cannot write {}: {}", file.string(), refusal.message());
+  // Only a folder that may be listed opens to read: one that may only be entered and written stops the start here.
   held_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (held_folder < 0) {
-    const std::string reason = Reason(errno);
-    Fail("cannot write {}: {}", file.string(), reason);
-  }
-  if (flock(held_folder, LOCK_EX | LOCK_NB) == 0) return;
+  if (held_folder >= 0 && flock(held_folder, LOCK_EX | LOCK_NB) == 0) return;
   const int error = errno;
   ReleaseFolder();
   if (error == EWOULDBLOCK) Fail("another game has {} open; one at a time may use it", folder.string());

@@ -1,11 +1,15 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +33,43 @@ extern "C" int link(const char* from, const char* to) noexcept {
     return -1;
   }
   return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+// Stands for a cause outside the game that refuses a call on one path, such as a folder that may be entered and
+// written but not listed (`open`): the error that the call gives in place of its work, or 0 for none.
+struct Refusal {
+  int error = 0;
+  const char* path = "";
+
+  bool Refuses(const char* asked) const { return error != 0 && std::strcmp(asked, path) == 0; }
+};
+Refusal open_refusal;
+
+// Stands for a file system that keeps no locks, or for another that holds one: the error that `flock` gives in place
+// of its work, or 0 for none.
+int flock_refusal = 0;
+
+extern "C" int open(const char* path, int flags, ...) {
+  int mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, int);
+    va_end(rest);
+  }
+  if (open_refusal.Refuses(path)) {
+    errno = open_refusal.error;
+    return -1;
+  }
+  return openat(AT_FDCWD, path, flags, mode);
+}
+
+extern "C" int flock(int descriptor, int operation) noexcept {
+  if (flock_refusal != 0) {
+    errno = flock_refusal;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_flock, descriptor, operation));
 }
 
 namespace engine {
@@ -760,6 +801,41 @@ TEST_F(Storage, TheStoreMakesItsFolderAndOpeningItAgainLetsItsOwnHoldGo) {
   LocalStore::Open(folder);
   LocalStore::SetText("kept", "old");
   LocalStore::Open(folder);
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
+}
+
+// A hold that the system refuses says why, and only one that another game has says that another has. None lets
+// anything in the folder be changed, and the next start gets the folder.
+TEST_F(Storage, AFolderThatCannotBeHeldStopsTheStartWithTheCauseAndNothingThereChanges) {
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  // A first start that a kill stopped before its rename left this, which only a start that holds the folder clears.
+  WriteFileSafely(store_.string() + ".4242.tmp", "");
+  const std::map<std::string, std::string> before = Listing();
+  const std::string folder = folder_.path().string();
+  struct Case {
+    int& refusal;
+    int error;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      // Mode 0300: a folder that may be entered and written, but not listed, by anyone but root.
+      {open_refusal.error, EACCES, fmt::format("cannot hold {} for this game alone: Permission denied", folder)},
+      {open_refusal.error, EMFILE, fmt::format("cannot hold {} for this game alone: Too many open files", folder)},
+      {flock_refusal, ENOLCK, fmt::format("cannot hold {} for this game alone: No locks available", folder)},
+      {flock_refusal, EWOULDBLOCK, fmt::format("another game has {} open; one at a time may use it", folder)}};
+  open_refusal.path = folder.c_str();
+  for (const Case& refused : cases) {
+    ExpectError(refused.line);
+    refused.refusal = refused.error;
+    EXPECT_FALSE(Guard([&] { LocalStore::Open(folder_.path()); })) << refused.line;
+    refused.refusal = 0;
+    EXPECT_EQ(LogLines().back(), refused.line);
+    EXPECT_EQ(Listing(), before) << refused.line;
+  }
+  open_refusal = {};
+  Reopen();
   EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
