@@ -326,8 +326,10 @@ void LocalStore::Open(const Path& folder) {
   if (!fs::exists(file, unknown) && !unknown) TakeBackStoppedMend(file);
   // SQLite would open it to read only, and leave its journals beside it with the file's permissions, so that they
   // would stop it even once the file may be written.
-  if (fs::exists(file, unknown) && !MayWrite(file)) {
-    throw UnreachableDatabase(fmt::format("cannot write {}: its permissions forbid it", file.string()));
+  if (fs::exists(file, unknown)) {
+    if (const std::optional<std::string> refusal = WriteRefusal(file)) {
+      throw UnreachableDatabase(fmt::format("cannot write {}: {}", file.string(), *refusal));
+    }
   }
   RemoveReadersJournal(file);
   std::optional<std::string> damage = Read(file);

@@ -35,15 +35,16 @@ extern "C" int link(const char* from, const char* to) noexcept {
   return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
-// Stands for a cause outside the game that refuses a call on one path, such as a folder that may be entered and
-// written but not listed (`open`): the error that the call gives in place of its work, or 0 for none.
+// Stands for a cause outside the game that refuses a call on one path: a folder that may be entered and written but
+// not listed (`open`), or a file system mounted to be read only (`access`, asked whether a file may be written). The
+// error that the call gives in place of its work, or 0 for none.
 struct Refusal {
   int error = 0;
   const char* path = "";
 
   bool Refuses(const char* asked) const { return error != 0 && std::strcmp(asked, path) == 0; }
 };
-Refusal open_refusal;
+Refusal open_refusal, access_refusal;
 
 // Stands for a file system that keeps no locks, or for another that holds one: the error that `flock` gives in place
 // of its work, or 0 for none.
@@ -70,6 +71,14 @@ extern "C" int flock(int descriptor, int operation) noexcept {
     return -1;
   }
   return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+  if ((mode & W_OK) != 0 && access_refusal.Refuses(path)) {
+    errno = access_refusal.error;
+    return -1;
+  }
+  return faccessat(AT_FDCWD, path, mode, 0);
 }
 
 namespace engine {
@@ -874,6 +883,29 @@ TEST_F(Storage, TheEmptyStoresThatStoppedStartsLeftAreClearedAndNothingElse) {
     for (const std::string& name : others) expected[name] = name;
     EXPECT_EQ(left, expected) << with_store;
   }
+}
+
+// The file system, not the store's permissions, refuses every write there, root's too. Nothing in the folder changes.
+TEST_F(Storage, AStoreOnAFileSystemMountedToBeReadOnlyStopsTheStartWithThatCause) {
+  using std::filesystem::perms;
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  const std::string line = fmt::format("cannot write {}: Read-only file system", store_.string());
+  ExpectError(line);
+  for (const perms mode :
+       {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read | perms::others_read}) {
+    std::filesystem::permissions(store_, mode);
+    const std::map<std::string, std::string> before = Listing();
+    access_refusal = {.error = EROFS, .path = store_.c_str()};
+    EXPECT_FALSE(Guard([&] { Reopen(); }));
+    access_refusal = {};
+    EXPECT_EQ(LogLines().back(), line);
+    EXPECT_EQ(Listing(), before);
+  }
+  std::filesystem::permissions(store_, perms::owner_read | perms::owner_write);
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
 TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
