@@ -609,8 +609,8 @@ TEST_F(Storage, AFileMovesAsideBeforeItsReplacementArrivesOnlyWhereFilesHaveOneN
   const Path kept = folder_.path() / "kept";
   const Path fresh = folder_.path() / "fresh";
   ExpectError("cannot set");
-  for (const int refusal : {EPERM, EEXIST, EIO}) {
-    const bool one_name = refusal == EPERM;
+  for (const int refusal : {EPERM, EOPNOTSUPP, ENOSYS, EEXIST, EIO}) {
+    const bool one_name = refusal == EPERM || refusal == EOPNOTSUPP || refusal == ENOSYS;
     Empty();
     WriteFileSafely(kept, "old");
     WriteFileSafely(fresh, "new");
