@@ -908,6 +908,41 @@ TEST_F(Storage, AStoreOnAFileSystemMountedToBeReadOnlyStopsTheStartWithThatCause
   EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
+// A log that may not be written but holds saves is not one that a connection that only reads left. Root may write
+// it, and its start reads the saves; its own user's start stops, and neither the store nor the log changes.
+TEST_F(Storage, ALogThatMayNotBeWrittenButHoldsSavesKeepsThem) {
+  using std::filesystem::perms;
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  // A game killed after a save leaves the save in the log.
+  const pid_t saver = fork();
+  if (saver == 0) {
+    const bool saved = Guard([&] {
+      Reopen();
+      LocalStore::SetText("saved", "in the log");
+    });
+    _exit(saved ? 0 : 1);
+  }
+  waitpid(saver, nullptr, 0);
+  const Path log = store_.string() + "-wal";
+  ASSERT_GT(std::filesystem::file_size(log), 0);
+  std::filesystem::permissions(log, perms::owner_read | perms::group_read | perms::others_read);
+  const std::optional<std::string> store_before = TryReadFile(store_), log_before = TryReadFile(log);
+
+  if (geteuid() != 0) AllowError(store_.string());
+  if (Guard([&] { Reopen(); })) {
+    EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
+    EXPECT_EQ(LocalStore::GetText("kept"), "old");
+  } else {
+    EXPECT_NE(geteuid(), 0);
+    EXPECT_TRUE(TryReadFile(store_) == store_before);
+    EXPECT_TRUE(TryReadFile(log) == log_before);
+  }
+}
+
 TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
   const auto page = [](int number) { return std::string(20000, static_cast<char>('a' + number % 26)); };
   WriteFileSafely(file_, page(0));
