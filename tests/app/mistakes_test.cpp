@@ -176,21 +176,30 @@ TEST_F(Mistakes, ASecondGameOnAFolderInUseEndsAtOnceAndChangesNothingThere) {
   engine::LocalStore::Open(data);
   engine::LocalStore::SetText("kept", "old");
   engine::WriteFileSafely(data / "Save" / "file.sav", "saved");
+  // What a first start that a kill stopped left, which only a start that holds the folder clears.
+  engine::WriteFileSafely(data / "store.sqlite.4242.tmp", "");
   const std::map<std::string, std::string> before = Listing(data);
   EXPECT_EQ(Run("quelvane", {"--data-dir", data}), refused);
   EXPECT_EQ(Listing(data), before);
   engine::LocalStore::Close();
   start_gets_the_folder();
 
-  // Held by a game that is then killed.
+  // Held by a game that is then killed. Only the holder keeps the pipe open for writing, and it ends at once if it
+  // cannot hold the folder, so that the read below ends either way.
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t holder = fork();
   if (holder == 0) {
-    engine::LocalStore::Open(data);
+    close(ready[0]);
+    try {
+      engine::LocalStore::Open(data);
+    } catch (...) {
+      _exit(1);
+    }
     if (write(ready[1], "!", 1) == 1) pause();
     _exit(1);
   }
+  close(ready[1]);
   char held = 0;
   EXPECT_EQ(read(ready[0], &held, 1), 1);
   const std::map<std::string, std::string> held_before = Listing(data);
@@ -199,7 +208,6 @@ TEST_F(Mistakes, ASecondGameOnAFolderInUseEndsAtOnceAndChangesNothingThere) {
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   close(ready[0]);
-  close(ready[1]);
   start_gets_the_folder();
 }
 

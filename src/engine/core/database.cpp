@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "engine/core/fault.h"
 
@@ -33,14 +35,21 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 // SQLite gives one code both for a header that forbids writing and for a file that it is not let write. Root is let
-// write any file, so a file that no one is meant to write counts as refused too.
-bool MayWrite(const Path& file) {
+// write any file, so a file that no one is meant to write counts as refused too. A file system mounted to be read
+// only refuses every file, whatever its permissions, and root too.
+std::optional<std::string> WriteRefusal(const Path& file) {
   using std::filesystem::perms;
+  constexpr const char* kForbidden = "its permissions forbid it";
   std::error_code unknown;
   const perms permissions = std::filesystem::status(file, unknown).permissions();
+  if (unknown) return kForbidden;
+  if (access(file.c_str(), W_OK) != 0) return errno == EROFS ? std::generic_category().message(EROFS) : kForbidden;
   const perms anyone_writes = perms::owner_write | perms::group_write | perms::others_write;
-  return !unknown && access(file.c_str(), W_OK) == 0 && (permissions & anyone_writes) != perms::none;
+  if ((permissions & anyone_writes) == perms::none) return kForbidden;
+  return std::nullopt;
 }
+
+bool MayWrite(const Path& file) { return !WriteRefusal(file); }
 
 namespace {
 

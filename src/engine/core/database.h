@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,7 +25,10 @@ class UnreachableDatabase : public Fault {
   using Fault::Fault;
 };
 
-// Whether the game may write the file: not where no one is meant to, even as root.
+// Why the game may not write the file, such as "its permissions forbid it", or nothing where it may. Not where no one
+// is meant to, even as root.
+std::optional<std::string> WriteRefusal(const Path& file);
+// Whether the game may write the file: where WriteRefusal gives nothing.
 bool MayWrite(const Path& file);
 
 // Whether SQLite's check of the whole file says ok. The file is read as it is, without any journal beside it, and no

@@ -59,26 +59,32 @@ void HoldFolder(const Path& folder, const Path& file) {
   std::error_code refusal;
   fs::create_directories(folder, refusal);
   if (refusal) Fail("cannot write {}: {}", file.string(), refusal.message());
+  // Only a folder that may be listed opens to read: one that may only be entered and written stops the start here.
   held_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (held_folder < 0) {
-    const std::string reason = Reason(errno);
-    Fail("cannot write {}: {}", file.string(), reason);
-  }
-  if (flock(held_folder, LOCK_EX | LOCK_NB) == 0) return;
+  if (held_folder >= 0 && flock(held_folder, LOCK_EX | LOCK_NB) == 0) return;
   const int error = errno;
   ReleaseFolder();
   if (error == EWOULDBLOCK) Fail("another game has {} open; one at a time may use it", folder.string());
   Fail("cannot hold {} for this game alone: {}", folder.string(), Reason(error));
 }
 
-// A mend writes its new store as FILE.<process>.new. For a name that is that, or that begins with it, gives the rest.
-std::optional<std::string_view> AfterNewStore(std::string_view name, const Path& file) {
+// The files that the store writes beside FILE take its name, a process's number and more. For such a name, gives the
+// more.
+std::optional<std::string_view> AfterProcess(std::string_view name, const Path& file) {
   const std::string first = file.filename().string() + ".";
   if (!name.starts_with(first)) return std::nullopt;
   name.remove_prefix(first.size());
   const size_t digits = name.find_first_not_of("0123456789");
-  if (digits == 0 || digits == std::string_view::npos || !name.substr(digits).starts_with(".new")) return std::nullopt;
-  return name.substr(digits + std::string_view(".new").size());
+  if (digits == 0 || digits == std::string_view::npos) return std::nullopt;
+  return name.substr(digits);
+}
+
+// A mend writes its new store as FILE.<process>.new. For a name that is that, or that begins with it, gives the rest.
+std::optional<std::string_view> AfterNewStore(std::string_view name, const Path& file) {
+  constexpr std::string_view kNewStore = ".new";
+  const std::optional<std::string_view> after = AfterProcess(name, file);
+  if (!after || !after->starts_with(kNewStore)) return std::nullopt;
+  return after->substr(kNewStore.size());
 }
 
 std::vector<std::string> NamesIn(const Path& folder) {
@@ -89,6 +95,16 @@ std::vector<std::string> NamesIn(const Path& folder) {
   }
   std::ranges::sort(names);
   return names;
+}
+
+// A new empty store is written as FILE.<process>.tmp and then renamed to FILE, and a kill between the two leaves that
+// file, at a first start as after an unreadable store. Under the hold, no other start is writing one. A mend's
+// FILE.<process>.new.<process>.tmp is not one of them: it tells that the mend's first write stopped.
+void RemoveStoppedFirstWrites(const Path& file) {
+  std::error_code ignored;
+  for (const std::string& name : NamesIn(file.parent_path())) {
+    if (AfterProcess(name, file) == ".tmp") fs::remove(file.parent_path() / name, ignored);
+  }
 }
 
 // A mend that a kill stopped leaves its new store beside the damaged one, which is still in place then, so that the
@@ -305,12 +321,15 @@ void LocalStore::Open(const Path& folder) {
   const Path file = folder / "store.sqlite";
   HoldFolder(folder, file);
   store_folder = folder;
+  RemoveStoppedFirstWrites(file);
   std::error_code unknown;
   if (!fs::exists(file, unknown) && !unknown) TakeBackStoppedMend(file);
   // SQLite would open it to read only, and leave its journals beside it with the file's permissions, so that they
   // would stop it even once the file may be written.
-  if (fs::exists(file, unknown) && !MayWrite(file)) {
-    throw UnreachableDatabase(fmt::format("cannot write {}: its permissions forbid it", file.string()));
+  if (fs::exists(file, unknown)) {
+    if (const std::optional<std::string> refusal = WriteRefusal(file)) {
+      throw UnreachableDatabase(fmt::format("cannot write {}: {}", file.string(), *refusal));
+    }
   }
   RemoveReadersJournal(file);
   std::optional<std::string> damage = Read(file);

@@ -1,11 +1,15 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +33,52 @@ extern "C" int link(const char* from, const char* to) noexcept {
     return -1;
   }
   return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+// Stands for a cause outside the game that refuses a call on one path: a folder that may be entered and written but
+// not listed (`open`), or a file system mounted to be read only (`access`, asked whether a file may be written). The
+// error that the call gives in place of its work, or 0 for none.
+struct Refusal {
+  int error = 0;
+  const char* path = "";
+
+  bool Refuses(const char* asked) const { return error != 0 && std::strcmp(asked, path) == 0; }
+};
+Refusal open_refusal, access_refusal;
+
+// Stands for a file system that keeps no locks, or for another that holds one: the error that `flock` gives in place
+// of its work, or 0 for none.
+int flock_refusal = 0;
+
+extern "C" int open(const char* path, int flags, ...) {
+  int mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, int);
+    va_end(rest);
+  }
+  if (open_refusal.Refuses(path)) {
+    errno = open_refusal.error;
+    return -1;
+  }
+  return openat(AT_FDCWD, path, flags, mode);
+}
+
+extern "C" int flock(int descriptor, int operation) noexcept {
+  if (flock_refusal != 0) {
+    errno = flock_refusal;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+  if ((mode & W_OK) != 0 && access_refusal.Refuses(path)) {
+    errno = access_refusal.error;
+    return -1;
+  }
+  return faccessat(AT_FDCWD, path, mode, 0);
 }
 
 namespace engine {
@@ -559,8 +609,8 @@ TEST_F(Storage, AFileMovesAsideBeforeItsReplacementArrivesOnlyWhereFilesHaveOneN
   const Path kept = folder_.path() / "kept";
   const Path fresh = folder_.path() / "fresh";
   ExpectError("cannot set");
-  for (const int refusal : {EPERM, EEXIST, EIO}) {
-    const bool one_name = refusal == EPERM;
+  for (const int refusal : {EPERM, EOPNOTSUPP, ENOSYS, EEXIST, EIO}) {
+    const bool one_name = refusal == EPERM || refusal == EOPNOTSUPP || refusal == ENOSYS;
     Empty();
     WriteFileSafely(kept, "old");
     WriteFileSafely(fresh, "new");
@@ -761,6 +811,136 @@ TEST_F(Storage, TheStoreMakesItsFolderAndOpeningItAgainLetsItsOwnHoldGo) {
   LocalStore::SetText("kept", "old");
   LocalStore::Open(folder);
   EXPECT_EQ(LocalStore::GetText("kept"), "old");
+}
+
+// A hold that the system refuses says why, and only one that another game has says that another has. None lets
+// anything in the folder be changed, and the next start gets the folder.
+TEST_F(Storage, AFolderThatCannotBeHeldStopsTheStartWithTheCauseAndNothingThereChanges) {
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  // A first start that a kill stopped before its rename left this, which only a start that holds the folder clears.
+  WriteFileSafely(store_.string() + ".4242.tmp", "");
+  const std::map<std::string, std::string> before = Listing();
+  const std::string folder = folder_.path().string();
+  struct Case {
+    int& refusal;
+    int error;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      // Mode 0300: a folder that may be entered and written, but not listed, by anyone but root.
+      {open_refusal.error, EACCES, fmt::format("cannot hold {} for this game alone: Permission denied", folder)},
+      {open_refusal.error, EMFILE, fmt::format("cannot hold {} for this game alone: Too many open files", folder)},
+      {flock_refusal, ENOLCK, fmt::format("cannot hold {} for this game alone: No locks available", folder)},
+      {flock_refusal, EWOULDBLOCK, fmt::format("another game has {} open; one at a time may use it", folder)}};
+  open_refusal.path = folder.c_str();
+  for (const Case& refused : cases) {
+    ExpectError(refused.line);
+    refused.refusal = refused.error;
+    EXPECT_FALSE(Guard([&] { LocalStore::Open(folder_.path()); })) << refused.line;
+    refused.refusal = 0;
+    EXPECT_EQ(LogLines().back(), refused.line);
+    EXPECT_EQ(Listing(), before) << refused.line;
+  }
+  open_refusal = {};
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
+}
+
+// Each start that a kill stopped between writing a new empty store and renaming it, a first start or one after an
+// unreadable store, left a STORE.<process>.tmp. The next start clears them all, with a store and without, and keeps
+// every name that is only like theirs.
+TEST_F(Storage, TheEmptyStoresThatStoppedStartsLeftAreClearedAndNothingElse) {
+  const std::vector<std::string> stopped{"store.sqlite.4242.tmp", "store.sqlite.1.tmp", "store.sqlite.4194304.tmp"};
+  const std::vector<std::string> others{
+      "store.sqlite.4242.new.4242.tmp",  // a mend's first write, which tells that its new store is not whole
+      "store.sqlite.tmp",
+      "store.sqlite..tmp",
+      "store.sqlite.42x.tmp",
+      "store.sqlite.x42.tmp",
+      "store.sqlite.42.tmp.1",
+      "store.sqlite.42.tmpx",
+      "store.sqlite-wal.42.tmp",
+      "other.sqlite.42.tmp",
+      "my.store.sqlite.42.tmp"};
+  for (const bool with_store : {false, true}) {
+    EmptyTheFolder();
+    if (with_store) {
+      Reopen();
+      LocalStore::SetText("kept", "old");
+      LocalStore::Close();
+    }
+    for (const std::vector<std::string>& names : {stopped, others}) {
+      for (const std::string& name : names) WriteFileSafely(folder_.path() / name, name);
+    }
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("kept", "unset"), with_store ? "old" : "unset");
+    LocalStore::Close();
+    std::map<std::string, std::string> left = Listing();
+    EXPECT_EQ(left.erase("store.sqlite"), 1) << with_store;
+    std::map<std::string, std::string> expected;
+    for (const std::string& name : others) expected[name] = name;
+    EXPECT_EQ(left, expected) << with_store;
+  }
+}
+
+// The file system, not the store's permissions, refuses every write there, root's too. Nothing in the folder changes.
+TEST_F(Storage, AStoreOnAFileSystemMountedToBeReadOnlyStopsTheStartWithThatCause) {
+  using std::filesystem::perms;
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  const std::string line = fmt::format("cannot write {}: Read-only file system", store_.string());
+  ExpectError(line);
+  for (const perms mode :
+       {perms::owner_read | perms::owner_write, perms::owner_read | perms::group_read | perms::others_read}) {
+    std::filesystem::permissions(store_, mode);
+    const std::map<std::string, std::string> before = Listing();
+    access_refusal = {.error = EROFS, .path = store_.c_str()};
+    EXPECT_FALSE(Guard([&] { Reopen(); }));
+    access_refusal = {};
+    EXPECT_EQ(LogLines().back(), line);
+    EXPECT_EQ(Listing(), before);
+  }
+  std::filesystem::permissions(store_, perms::owner_read | perms::owner_write);
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
+}
+
+// A log that may not be written but holds saves is not one that a connection that only reads left. Root may write
+// it, and its start reads the saves; its own user's start stops, and neither the store nor the log changes.
+TEST_F(Storage, ALogThatMayNotBeWrittenButHoldsSavesKeepsThem) {
+  using std::filesystem::perms;
+  Reopen();
+  LocalStore::SetText("kept", "old");
+  LocalStore::Close();
+  // A game killed after a save leaves the save in the log.
+  const pid_t saver = fork();
+  if (saver == 0) {
+    const bool saved = Guard([&] {
+      Reopen();
+      LocalStore::SetText("saved", "in the log");
+    });
+    _exit(saved ? 0 : 1);
+  }
+  waitpid(saver, nullptr, 0);
+  const Path log = store_.string() + "-wal";
+  ASSERT_GT(std::filesystem::file_size(log), 0);
+  std::filesystem::permissions(log, perms::owner_read | perms::group_read | perms::others_read);
+  const std::optional<std::string> store_before = TryReadFile(store_), log_before = TryReadFile(log);
+
+  if (geteuid() != 0) AllowError(store_.string());
+  if (Guard([&] { Reopen(); })) {
+    EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
+    EXPECT_EQ(LocalStore::GetText("kept"), "old");
+  } else {
+    EXPECT_NE(geteuid(), 0);
+    EXPECT_TRUE(TryReadFile(store_) == store_before);
+    EXPECT_TRUE(TryReadFile(log) == log_before);
+  }
 }
 
 TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
