@@ -166,6 +166,7 @@ class Reader {
  public:
   explicit Reader(std::string_view bytes) {
     ModelBudget::CheckNesting(bytes);
+    ModelBudget::CheckBuffers(bytes);
     Load(bytes, &CountPicture);
     // Only a model with pictures, all of which fit, is read a second time to decode them.
     if (!file_.images.empty()) Load(bytes, &ReadPicture);
