@@ -204,6 +204,7 @@ class Reader {
   // An accessor's elements, or its first `most`, four numbers to a vector; a matrix is its four columns.
   std::vector<Vec4> ReadVectors(int index, size_t most = SIZE_MAX) const {
     const tinygltf::Accessor& accessor = file_.accessors.at(index);
+    Check(!accessor.sparse.isSparse, "a sparse accessor is not read");
     const tinygltf::BufferView& view = file_.bufferViews.at(accessor.bufferView);
     const std::vector<unsigned char>& bytes = file_.buffers.at(view.buffer).data;
     const int numbers = tinygltf::GetNumComponentsInType(accessor.type);

@@ -519,6 +519,9 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   uint32_t text_length = 0;
   std::memcpy(&text_length, past_end.data() + 12, sizeof text_length);
   past_end.replace(20 + text_length, 4, Word(kChunkBytes + 8));
+  const std::string sparse =
+      R"("sparse": {"count": 1, "indices": {"bufferView": 0, "componentType": 5121}, "values": {"bufferView": 0}})";
+  const std::string sparse_plate = ReplaceAll(good, R"("type": "VEC3"})", R"("type": "VEC3", )" + sparse + "}");
   const std::vector<std::pair<std::string, std::string>> broken{
       {"", "JSON string too short"},
       {"glTF and nothing more", "Invalid glTF binary"},
@@ -585,7 +588,11 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       // What the loader refuses of itself keeps its message: a file cut short, a length that is no whole number.
       {two_copies.substr(0, two_copies.size() - 4), "Invalid glTF binary"},
       {ReplaceAll(good, R"("byteLength": 72, "uri")", R"("byteLength": -1, "uri")"),
-       "'byteLength' property is not a positive integer"}};
+       "'byteLength' property is not a positive integer"},
+      // Read as it stands, a sparse accessor's values would be wrong, and without a view it would have nothing to read.
+      {sparse_plate, "a sparse accessor is not read"},
+      {ReplaceAll(sparse_plate, R"({"bufferView": 0, "componentType": 5126)", R"({"componentType": 5126)"),
+       "a sparse accessor is not read"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
@@ -600,6 +607,13 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   // Buffers may claim the file's every byte.
   Assets::Provide(ModelData::kKind, {"whole", "whole.glb", BinaryPlateGltf({kChunkBytes, rest})});
   EXPECT_EQ(Assets::Require<ModelData>("whole")->merged->vertices.size(), 6);
+  // An accessor that nothing reads may be sparse.
+  Assets::Provide(
+      ModelData::kKind,
+      {"unread", "unread.gltf",
+       ReplaceAll(good, R"("type": "VEC3"}])",
+                  R"("type": "VEC3"}, {"componentType": 5126, "count": 6, "type": "VEC3", )" + sparse + "}]")});
+  EXPECT_EQ(Assets::Require<ModelData>("unread")->merged->vertices.size(), 6);
   Assets::Provide(ModelData::kKind, {"deepest", "deepest.gltf", chain(kDeepest)});
   EXPECT_EQ(Assets::Require<ModelData>("deepest")->parts.back().parent, kDeepest - 2);
   // Only the text counts: brackets in a name, or in a chunk of bytes, are none of its lists.
