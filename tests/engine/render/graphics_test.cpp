@@ -614,6 +614,13 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
        ReplaceAll(good, R"("type": "VEC3"}])",
                   R"("type": "VEC3"}, {"componentType": 5126, "count": 6, "type": "VEC3", )" + sparse + "}]")});
   EXPECT_EQ(Assets::Require<ModelData>("unread")->merged->vertices.size(), 6);
+  // A spline holds three values a key: each between its two tangents.
+  Assets::Provide(
+      ModelData::kKind,
+      {"spline", "spline.gltf",
+       ReplaceAll(ReplaceAll(AnimatedGltf(1, 4), R"("output": 1)", R"("output": 2, "interpolation": "CUBICSPLINE")"),
+                  R"("type": "SCALAR"}])", R"("type": "SCALAR"}, )" + Vectors(12) + "]")});
+  EXPECT_EQ(Assets::Require<ModelData>("spline")->clips.at(0).tracks.at(0).times.size(), 4);
   Assets::Provide(ModelData::kKind, {"deepest", "deepest.gltf", chain(kDeepest)});
   EXPECT_EQ(Assets::Require<ModelData>("deepest")->parts.back().parent, kDeepest - 2);
   // Only the text counts: brackets in a name, or in a chunk of bytes, are none of its lists.
@@ -669,8 +676,16 @@ TEST(ModelFiles, ABinaryOneIsRefusedForItsBuffersOnlyWhereTheLoaderReadsItsText)
 
 TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
   const Engine engine;
-  // Twelve nodes draw three meshes, which all draw one picture.
-  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", Spread(PicturedPlateGltf(PictureRow(2)), 3, 12)});
+  // Twelve nodes draw three meshes, which all draw one picture: the last through a second texture of its image.
+  const std::string material = R"({"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}})";
+  std::string pictured_file =
+      Spread(ReplaceAll(ReplaceAll(PicturedPlateGltf(PictureRow(2)), R"("textures": [{"source": 0}])",
+                                   R"("textures": [{"source": 0}, {"source": 0}])"),
+                        material, material + ", " + ReplaceAll(material, R"("index": 0)", R"("index": 1)")),
+             3, 12);
+  const std::string_view first_material = R"("material": 0)";
+  pictured_file.replace(pictured_file.rfind(first_material), first_material.size(), R"("material": 1)");
+  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", pictured_file});
   const auto pictured = Assets::Require<ModelData>("pictured");
   ASSERT_EQ(pictured->parts.size(), 12);
   std::set<const Mesh*> meshes;
@@ -681,6 +696,7 @@ TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
   }
   EXPECT_EQ(meshes.size(), 3);
   EXPECT_EQ(textures, std::set{pictured->merged->texture.get()});
+  EXPECT_EQ(pictured->merged->texture->rgba.size(), 2 * 4);
   EXPECT_EQ(pictured->merged->vertices.size(), 12 * 6);
 
   // One mesh on as many nodes as the budget holds, in vertices and in indices, is read once.
