@@ -166,6 +166,7 @@ class Reader {
  public:
   explicit Reader(std::string_view bytes) {
     ModelBudget::CheckNesting(bytes);
+    ModelBudget::CheckBuffers(bytes);
     Load(bytes, &CountPicture);
     // Only a model with pictures, all of which fit, is read a second time to decode them.
     if (!file_.images.empty()) Load(bytes, &ReadPicture);
@@ -184,9 +185,9 @@ class Reader {
 
  private:
   void Load(std::string_view bytes, tinygltf::LoadImageDataFunction read_picture) {
-    tinygltf::Model file;
-    // The loader fills `file` as it goes, so its buffers are there before the pictures that lie in them.
-    Pictures pictures{file};
+    // An earlier read's buffers go first. The loader fills the model as it goes: its buffers come before its pictures.
+    file_ = {};
+    Pictures pictures{file_};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(read_picture, &pictures);
     loader.SetFsCallbacks(NoFiles());
@@ -194,16 +195,16 @@ class Reader {
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());
     const bool read = bytes.starts_with("glTF")
-                          ? loader.LoadBinaryFromMemory(&file, &error, &warning,
+                          ? loader.LoadBinaryFromMemory(&file_, &error, &warning,
                                                         reinterpret_cast<const unsigned char*>(bytes.data()), size)
-                          : loader.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, "");
+                          : loader.LoadASCIIFromString(&file_, &error, &warning, bytes.data(), size, "");
     if (!read) Fail("{}", error.substr(0, error.find('\n')));
-    file_ = std::move(file);
   }
 
   // An accessor's elements, or its first `most`, four numbers to a vector; a matrix is its four columns.
   std::vector<Vec4> ReadVectors(int index, size_t most = SIZE_MAX) const {
     const tinygltf::Accessor& accessor = file_.accessors.at(index);
+    Check(!accessor.sparse.isSparse, "a sparse accessor is not read");
     const tinygltf::BufferView& view = file_.bufferViews.at(accessor.bufferView);
     const std::vector<unsigned char>& bytes = file_.buffers.at(view.buffer).data;
     const int numbers = tinygltf::GetNumComponentsInType(accessor.type);

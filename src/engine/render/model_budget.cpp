@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/fault.h"
 
@@ -22,21 +24,58 @@ size_t Vectors(const tinygltf::Accessor& accessor, size_t limit) {
   return AddUpTo(0, accessor.count, limit) * per_element;
 }
 
+// A binary file begins with a header of three words, the file's length the third. Each chunk then begins with two, its
+// length and its type: the text comes first, and a chunk of bytes may follow it.
+constexpr size_t kLengthAt = 8;
+constexpr size_t kTextLengthAt = 12;
+constexpr size_t kTextTypeAt = 16;
+constexpr size_t kTextAt = 20;
+constexpr size_t kChunkHeader = 8;
+constexpr uint32_t kTextType = 0x4E4F534A;   // "JSON"
+constexpr uint32_t kBytesType = 0x004E4942;  // "BIN\0"
+
+// A little-endian word, of whatever of it lies within `bytes`.
+uint32_t Word(std::string_view bytes, size_t at) {
+  uint32_t word = 0;
+  for (size_t i = 0; i < 4 && at + i < bytes.size(); ++i)
+    word |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
+  return word;
+}
+
+struct Chunks {
+  std::string_view text;
+  uint64_t bytes_end = 0;  // Where the chunk of bytes ends, as its header claims; 0 without one.
+};
+
+// The chunks of a binary file that the loader goes on to read: the header and each chunk's length and type as it wants
+// them. Nothing for a file that it refuses of itself, with its own message.
+std::optional<Chunks> ReadChunks(std::string_view file) {
+  const uint64_t length = Word(file, kLengthAt);
+  const uint64_t text_length = Word(file, kTextLengthAt);
+  const uint64_t text_end = kTextAt + text_length;
+  if (file.size() < kTextAt || length > file.size() || text_length == 0 || text_end > length ||
+      Word(file, kTextTypeAt) != kTextType)
+    return std::nullopt;
+  Chunks chunks{file.substr(kTextAt, text_length)};
+  if (text_end == length) return chunks;
+  // The loader wants at least one word of bytes, in whole words. Where it sees whether they fit in the file, it leaves
+  // out the chunk's own header, so that they may reach past the end: that is refused below, by name.
+  constexpr uint64_t kWord = 4;
+  const uint64_t bytes_length = Word(file, text_end);
+  if (text_end + kChunkHeader + kWord > length || bytes_length < kWord || bytes_length % kWord != 0 ||
+      text_end + bytes_length > length || Word(file, text_end + kWord) != kBytesType)
+    return std::nullopt;
+  chunks.bytes_end = text_end + kChunkHeader + bytes_length;
+  return chunks;
+}
+
 }  // namespace
 
 ModelBudget::ModelBudget(const tinygltf::Model& file) : file_(file) {}
 
 void ModelBudget::CheckNesting(std::string_view bytes) {
-  // A binary file's header is followed by the length of its text chunk, the chunk's type, and the text.
-  constexpr size_t kTextLengthAt = 12;
-  constexpr size_t kTextAt = 20;
   std::string_view text = bytes;
-  if (bytes.starts_with("glTF")) {
-    uint32_t length = 0;
-    for (size_t i = 0; i < 4 && kTextLengthAt + i < bytes.size(); ++i)
-      length |= uint32_t{static_cast<uint8_t>(bytes[kTextLengthAt + i])} << (8 * i);
-    text = bytes.substr(std::min(kTextAt, bytes.size()), length);
-  }
+  if (bytes.starts_with("glTF")) text = bytes.substr(std::min(kTextAt, bytes.size()), Word(bytes, kTextLengthAt));
   int depth = 0;
   bool quoted = false;
   for (size_t at = 0; at < text.size(); ++at) {
@@ -51,6 +90,31 @@ void ModelBudget::CheckNesting(std::string_view bytes) {
     } else if (c == ']' || c == '}') {
       --depth;
     }
+  }
+}
+
+// A buffer without a file of its own is a copy of the binary file's chunk of bytes, which the format lets only the
+// first buffer name, and a buffer of a data URI is decoded from the text. Any other names a file, and is refused.
+void ModelBudget::CheckBuffers(std::string_view bytes) {
+  std::string_view text = bytes;
+  if (bytes.starts_with("glTF")) {
+    const std::optional<Chunks> chunks = ReadChunks(bytes);
+    if (!chunks) return;
+    // The loader would copy the bytes past the file's end into a buffer.
+    if (chunks->bytes_end > bytes.size()) Fail("its chunk of bytes reaches past the end of the file");
+    text = chunks->text;
+  }
+  // Parsed as the loader parses it, so that a name given twice means what the loader takes it to mean.
+  const nlohmann::json file = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (!file.is_object()) return;
+  const auto buffers = file.find("buffers");
+  if (buffers == file.end() || !buffers->is_array()) return;
+  size_t claimed = 0;
+  for (const nlohmann::json& buffer : *buffers) {
+    const auto length = buffer.find("byteLength");
+    if (length == buffer.end() || !length->is_number_unsigned()) continue;
+    claimed = AddUpTo(claimed, length->get<uint64_t>(), bytes.size());
+    if (claimed > bytes.size()) Fail("its buffers hold more than the {} bytes of the file", bytes.size());
   }
 }
 

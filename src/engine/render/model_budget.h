@@ -38,6 +38,11 @@ class ModelBudget {
   // Throws when the glTF text of `bytes`, or the text chunk of a binary file, nests lists and objects too deep. The
   // loader is left to refuse what is not glTF.
   static void CheckNesting(std::string_view bytes);
+  // Throws when the buffers that the file names claim more bytes in all than the file holds, or when a binary file's
+  // chunk of bytes reaches past the file's end. The loader copies each buffer before anything else is counted, and the
+  // bytes of every sound buffer lie within the file. What the loader refuses of itself, text that does not parse or a
+  // binary file whose chunks do not fit, is left to it. It parses the text whole, so CheckNesting comes first.
+  static void CheckBuffers(std::string_view bytes);
 
   // `file` is read as each mesh is first counted, and as each skin and sampler is counted.
   explicit ModelBudget(const tinygltf::Model& file);

@@ -1,7 +1,9 @@
 #include "engine/render/graphics.h"
 
 #include <gmock/gmock.h>
+#include <tiny_gltf.h>
 
+#include <cstring>
 #include <numeric>
 #include <set>
 
@@ -37,6 +39,8 @@ constexpr size_t kLongestName = 1024;
 constexpr int kDeepest = 1024;
 // How many lists and objects a model's text may hold one inside another.
 constexpr int kNesting = 256;
+// The chunk of bytes of a binary model, which its buffers copy.
+constexpr size_t kChunkBytes = 4096;
 constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 // A white plate that faces the camera. In the game's axes it reaches from x = 0 to 2, and from y = -1 to 1.
@@ -98,13 +102,33 @@ std::string WornGltf(int joints, int nodes) {
                     fmt::format(R"("joints": [{}])", fmt::join(std::vector(joints, nodes), ", ")));
 }
 
+// The message for a model whose buffers claim more bytes than `file` holds.
+std::string TooMuch(const std::string& file) {
+  return fmt::format("its buffers hold more than the {} bytes of the file", file.size());
+}
+
+// A binary file's numbers are words, the lowest byte first.
+std::string Word(uint32_t number) { return {reinterpret_cast<const char*>(&number), sizeof number}; }
+
 // The glTF text as a binary file, and a chunk of `bytes` after it if there are any.
 std::string Binary(std::string gltf, std::string bytes = "") {
   gltf.resize((gltf.size() + 3) / 4 * 4, ' ');
   bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
-  const auto word = [](uint32_t number) { return std::string(reinterpret_cast<const char*>(&number), 4); };
-  const std::string chunk = bytes.empty() ? "" : word(bytes.size()) + std::string("BIN\0", 4) + bytes;
-  return "glTF" + word(2) + word(20 + gltf.size() + chunk.size()) + word(gltf.size()) + "JSON" + gltf + chunk;
+  const std::string chunk = bytes.empty() ? "" : Word(bytes.size()) + std::string("BIN\0", 4) + bytes;
+  return "glTF" + Word(2) + Word(20 + gltf.size() + chunk.size()) + Word(gltf.size()) + "JSON" + gltf + chunk;
+}
+
+// The plate as a binary file, its corners at the start of a chunk of bytes that each of its buffers copies as far as
+// its length says. The format lets only one buffer name the chunk.
+std::string BinaryPlateGltf(const std::vector<uint64_t>& lengths) {
+  const std::string text = PlateGltf();
+  const size_t corners = text.find("base64,") + 7;
+  std::string chunk = DecodeBase64(text.substr(corners, text.rfind('"') - corners)).value();
+  chunk.resize(kChunkBytes, '\0');
+  std::vector<std::string> buffers;
+  for (const uint64_t length : lengths) buffers.push_back(fmt::format(R"({{"byteLength": {}}})", length));
+  return Binary(
+      text.substr(0, text.find(R"({"byteLength": 72, "uri")")) + fmt::format("{}]}}", fmt::join(buffers, ", ")), chunk);
 }
 
 std::string BigEndian(uint32_t number) {
@@ -481,6 +505,23 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   // A name that no file has is refused as one that a file has: looking would open the file, and a pipe that the name
   // reached would hold the game until something wrote to it.
   const Path no_file = device.path() / "none.bin";
+  const std::string two_copies = BinaryPlateGltf({kChunkBytes, kChunkBytes});
+  const std::string larger = ReplaceAll(good, R"("byteLength": 72, "uri")", R"("byteLength": 1000000, "uri")");
+  // Two buffers that claim the file's every byte, the second as many digits long as 100 so that the file's size stays,
+  // and one byte more; and claims so large that their sum would come round to a few bytes.
+  const size_t rest = BinaryPlateGltf({kChunkBytes, 100}).size() - kChunkBytes;
+  ASSERT_EQ(BinaryPlateGltf({kChunkBytes, rest}).size(), kChunkBytes + rest);
+  const std::string one_more = BinaryPlateGltf({kChunkBytes, rest + 1});
+  const std::string come_round = BinaryPlateGltf({uint64_t{1} << 63, uint64_t{1} << 63});
+  // A chunk whose length counts its own header too, so that its bytes reach past the file's end: the loader leaves the
+  // header out when it checks the length against the file's.
+  std::string past_end = BinaryPlateGltf({kChunkBytes + 8});
+  uint32_t text_length = 0;
+  std::memcpy(&text_length, past_end.data() + 12, sizeof text_length);
+  past_end.replace(20 + text_length, 4, Word(kChunkBytes + 8));
+  const std::string sparse =
+      R"("sparse": {"count": 1, "indices": {"bufferView": 0, "componentType": 5121}, "values": {"bufferView": 0}})";
+  const std::string sparse_plate = ReplaceAll(good, R"("type": "VEC3"})", R"("type": "VEC3", )" + sparse + "}");
   const std::vector<std::pair<std::string, std::string>> broken{
       {"", "JSON string too short"},
       {"glTF and nothing more", "Invalid glTF binary"},
@@ -537,7 +578,21 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {Binary(nested(kNesting + 1)), "it nests more than 256 lists and objects"},
       // A skin counts its joints for each part that it bends, and a sampler its keys for each channel that reads it.
       {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 16384 joints in all"},
-      {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"}};
+      {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"},
+      // The loader copies each buffer before anything is counted, and a sound buffer's bytes all lie in the file.
+      {two_copies, TooMuch(two_copies)},
+      {larger, TooMuch(larger)},
+      {one_more, TooMuch(one_more)},
+      {come_round, TooMuch(come_round)},
+      {past_end, "its chunk of bytes reaches past the end of the file"},
+      // What the loader refuses of itself keeps its message: a file cut short, a length that is no whole number.
+      {two_copies.substr(0, two_copies.size() - 4), "Invalid glTF binary"},
+      {ReplaceAll(good, R"("byteLength": 72, "uri")", R"("byteLength": -1, "uri")"),
+       "'byteLength' property is not a positive integer"},
+      // Read as it stands, a sparse accessor's values would be wrong, and without a view it would have nothing to read.
+      {sparse_plate, "a sparse accessor is not read"},
+      {ReplaceAll(sparse_plate, R"({"bufferView": 0, "componentType": 5126)", R"({"componentType": 5126)"),
+       "a sparse accessor is not read"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);
     ExpectError(fmt::format("{}.gltf: {}", key, broken[i].second));
@@ -549,6 +604,23 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
                                           R"({"uri": "data:image/png;base64,)" + EncodeBase64(row) + R"("})");
   Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", pictured});
   EXPECT_EQ(Assets::Require<ModelData>("pictured")->merged->texture->width, 2);
+  // Buffers may claim the file's every byte.
+  Assets::Provide(ModelData::kKind, {"whole", "whole.glb", BinaryPlateGltf({kChunkBytes, rest})});
+  EXPECT_EQ(Assets::Require<ModelData>("whole")->merged->vertices.size(), 6);
+  // An accessor that nothing reads may be sparse.
+  Assets::Provide(
+      ModelData::kKind,
+      {"unread", "unread.gltf",
+       ReplaceAll(good, R"("type": "VEC3"}])",
+                  R"("type": "VEC3"}, {"componentType": 5126, "count": 6, "type": "VEC3", )" + sparse + "}]")});
+  EXPECT_EQ(Assets::Require<ModelData>("unread")->merged->vertices.size(), 6);
+  // A spline holds three values a key: each between its two tangents.
+  Assets::Provide(
+      ModelData::kKind,
+      {"spline", "spline.gltf",
+       ReplaceAll(ReplaceAll(AnimatedGltf(1, 4), R"("output": 1)", R"("output": 2, "interpolation": "CUBICSPLINE")"),
+                  R"("type": "SCALAR"}])", R"("type": "SCALAR"}, )" + Vectors(12) + "]")});
+  EXPECT_EQ(Assets::Require<ModelData>("spline")->clips.at(0).tracks.at(0).times.size(), 4);
   Assets::Provide(ModelData::kKind, {"deepest", "deepest.gltf", chain(kDeepest)});
   EXPECT_EQ(Assets::Require<ModelData>("deepest")->parts.back().parent, kDeepest - 2);
   // Only the text counts: brackets in a name, or in a chunk of bytes, are none of its lists.
@@ -556,10 +628,64 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   EXPECT_EQ(Assets::Require<ModelData>("nested")->parts.front().name, "\"" + std::string(kNesting - 1, '['));
 }
 
+// The loader refuses a binary file whose chunks do not fit before it reads the text, and that message stays, whatever
+// the buffers claim. Each one-bit change to the file's header and to its chunk of bytes' header is tried, and the
+// loader alone says which of them it reads on.
+TEST(ModelFiles, ABinaryOneIsRefusedForItsBuffersOnlyWhereTheLoaderReadsItsText) {
+  const std::string file = BinaryPlateGltf({kChunkBytes, kChunkBytes});
+  uint32_t text_length = 0;
+  std::memcpy(&text_length, file.data() + 12, sizeof text_length);
+  // The first four bytes aside, without which the file is read as text.
+  std::vector<size_t> header(16);
+  std::iota(header.begin(), header.end(), 4);
+  for (size_t at = 20 + text_length; at < 28 + text_length; ++at) header.push_back(at);
+  // What the loader says where it stops before the text.
+  const std::vector<std::string> unread{"Invalid glTF binary", "Insufficient", "BIN Chunk", "Invalid type for chunk1"};
+  int refused_unread = 0;
+  int read_on = 0;
+  for (const size_t at : header) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string changed = file;
+      changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+      tinygltf::Model model;
+      tinygltf::TinyGLTF loader;
+      std::string loader_error;
+      std::string warning;
+      loader.LoadBinaryFromMemory(&model, &loader_error, &warning, reinterpret_cast<const uint8_t*>(changed.data()),
+                                  static_cast<unsigned>(changed.size()));
+      std::string error;
+      try {
+        ModelData::Decode({"changed", "changed.glb", changed});
+      } catch (const Fault& fault) {
+        error = fault.what();
+      }
+      const std::string where = fmt::format("byte {} bit {}", at, bit);
+      if (std::ranges::any_of(unread, [&](const std::string& part) { return loader_error.starts_with(part); })) {
+        EXPECT_EQ(error, loader_error.substr(0, loader_error.find('\n'))) << where;
+        ++refused_unread;
+      } else {
+        EXPECT_THAT(error, testing::AnyOf(TooMuch(changed), "its chunk of bytes reaches past the end of the file"))
+            << where;
+        ++read_on;
+      }
+    }
+  }
+  EXPECT_GT(refused_unread, 100);
+  EXPECT_GT(read_on, 10);
+}
+
 TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
   const Engine engine;
-  // Twelve nodes draw three meshes, which all draw one picture.
-  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", Spread(PicturedPlateGltf(PictureRow(2)), 3, 12)});
+  // Twelve nodes draw three meshes, which all draw one picture: the last through a second texture of its image.
+  const std::string material = R"({"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}})";
+  std::string pictured_file =
+      Spread(ReplaceAll(ReplaceAll(PicturedPlateGltf(PictureRow(2)), R"("textures": [{"source": 0}])",
+                                   R"("textures": [{"source": 0}, {"source": 0}])"),
+                        material, material + ", " + ReplaceAll(material, R"("index": 0)", R"("index": 1)")),
+             3, 12);
+  const std::string_view first_material = R"("material": 0)";
+  pictured_file.replace(pictured_file.rfind(first_material), first_material.size(), R"("material": 1)");
+  Assets::Provide(ModelData::kKind, {"pictured", "pictured.gltf", pictured_file});
   const auto pictured = Assets::Require<ModelData>("pictured");
   ASSERT_EQ(pictured->parts.size(), 12);
   std::set<const Mesh*> meshes;
@@ -570,6 +696,7 @@ TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
   }
   EXPECT_EQ(meshes.size(), 3);
   EXPECT_EQ(textures, std::set{pictured->merged->texture.get()});
+  EXPECT_EQ(pictured->merged->texture->rgba.size(), 2 * 4);
   EXPECT_EQ(pictured->merged->vertices.size(), 12 * 6);
 
   // One mesh on as many nodes as the budget holds, in vertices and in indices, is read once.
