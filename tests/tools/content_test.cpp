@@ -308,6 +308,18 @@ TEST_P(BrokenBesideTheTabContent, LeavesTheTabOpenedOnlyWhereTheStartGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Content, BrokenBesideTheTabContent, testing::ValuesIn(kBrokenBesideTheTab),
                          [](const auto& broken) { return std::string(broken.param.name); });
 
+TEST(Content, ASecondCheckInOneProgramSeesOnlyWhatItsOwnContentLacks) {
+  // The first check's tab leaves the lobby on the main menu's page.
+  CheckPackage(engine::Path(QUELVANE_SOURCE_DIR) / "content", engine::PackageFolder());
+  const TemporaryFolder sources, package;
+  // The second's start stops before the tab, so that the bar's rules are not looked up on that page.
+  BuildChangedContent(sources, package,
+                      {{"styles/main_menu.json", kTabRules, ""},
+                       {"panels/shared/LoadPanel.json", R"("fill": "loadvalue")", R"("fill": "loadfill")"}});
+  ExpectError(R"(panels/shared/LoadPanel.json: setting the panel up stops: "LoadPanel" has no node "loadvalue")");
+  CheckPackage(sources.path(), package.path());
+}
+
 TEST(Content, RefusesAPanelWithoutItsFile) {
   const TemporaryFolder sources, package;
   std::filesystem::copy(engine::Path(QUELVANE_SOURCE_DIR) / "content", sources.path(),

@@ -76,7 +76,9 @@ bool Bot::FireReadySkill() {
     const std::string button = fmt::format("MainPanel/skill{}", id);
     const Node* widget = Driver::Find(button);
     if (widget && widget->Get<Button>().Interactable() && Reachable(button)) {
-      driver_.Tap(button);
+      // A panel that pauses the battle, such as a level-up's choice of cards, may come over the skill before the
+      // finger lands. The next moment answers it; anything else that covers the skill is a fault.
+      driver_.TapUnless(Driver::Get(button), [] { return !LevelSmoething::IsGamePlay; });
       return true;
     }
   }

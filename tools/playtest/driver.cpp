@@ -110,7 +110,13 @@ void Driver::Tap(Node& widget) {
   Run(kSettleSeconds);
 }
 
-void Driver::Touch(Node& widget) {
+bool Driver::TapUnless(Node& widget, const Condition& overtaken) {
+  if (!Touch(widget, overtaken)) return false;
+  Run(kSettleSeconds);
+  return true;
+}
+
+bool Driver::Touch(Node& widget, const Condition& overtaken) {
   const Ref<Node> target = widget;
   // It must also stand still, or the finger would come up beside it.
   std::optional<Vec2> last;
@@ -119,11 +125,14 @@ void Driver::Touch(Node& widget) {
     const std::optional<Vec2> before = std::exchange(last, UiProbe::TapPoint(*target));
     return before && last && Distance(*before, *last) < 1;
   };
-  if (!RunUntil(reachable, kReachSeconds)) {
+  bool given_up = false;
+  if (!RunUntil([&] { return reachable() || (given_up = overtaken && overtaken()); }, kReachSeconds)) {
     const Node* cover = Ui::HitTest(UiProbe::ScreenCentre(*target));
     Fail("{} cannot be tapped: a touch there reaches {}", target->FullPath(), cover ? cover->FullPath() : "nothing");
   }
+  if (given_up) return false;
   TapAt(*last);
+  return true;
 }
 
 void Driver::TapAt(const Vec2& screen_point) {

@@ -74,6 +74,8 @@ class Driver {
   // Scrolls to the widget, waits a moment for it to be reachable, touches it, and lets what follows settle.
   void Tap(std::string_view path);
   void Tap(Node& widget);
+  // The same, unless `overtaken` comes true while the widget cannot be touched: then nothing is touched, and false.
+  bool TapUnless(Node& widget, const Condition& overtaken);
   // One frame down and one frame up, with no waiting.
   void TapAt(const Vec2& screen_point);
   void Drag(const Vec2& from, const Vec2& to, float seconds = 0.3f);
@@ -91,8 +93,8 @@ class Driver {
   bool Reach(Progress progress);
   void StartBattle(int battle_mode, int level);
   void UnlockLevel(const GameLevelData& level);
-  // Tap, without the time to settle.
-  void Touch(Node& widget);
+  // Tap, without the time to settle. False where it is overtaken.
+  bool Touch(Node& widget, const Condition& overtaken = nullptr);
 
   TemporaryFolder folder_;
   std::atomic<int64_t> wall_microseconds_;
