@@ -213,6 +213,9 @@ const BrokenPanel kBrokenPanels[] = {
      R"({"name": "btnSignIn", "Rect": "120 120", "Image": {}, "Button": {}})",
      "panels/lobby/InitPanel.json: setting the panel up stops: panelbase/InitPanel/All/rightBtns/btnSignIn has no "
      "child 0"},
+    // The main menu's show selects the saved mode through its toggle.
+    {"ModePictureRenamed", "panels/lobby/InitPanel.json", R"({"name": "imgLevelIcon", )", R"({"name": "imgModeIcon", )",
+     R"(panels/lobby/InitPanel.json: setting the panel up stops: "InitPanel" has no node "imgLevelIcon")"},
     {"NewLevelBadgeRenamed", "panels/lobby/InitPanel.json", R"("badge": "NewLevel1")", R"("badge": "NewLevel")",
      R"(panels/lobby/InitPanel.json: setting the panel up stops: "InitPanel" has no node "NewLevel1")"},
     // The main menu's show opens the sign-in for a new account.

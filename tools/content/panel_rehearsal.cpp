@@ -100,12 +100,28 @@ constexpr std::string_view kReachedByTheTab[] = {game::HudTag::OfflinePanel, gam
 // Runs one step on the panel `name`: its set-up, or what the start does to it. False when it stops.
 template <class Step>
 bool Rehearse(const engine::Path& sources, std::string_view name, Step step) {
+  const auto report = [&](const engine::MissingPart& missing) {
+    engine::Log::Error("{}: setting the panel up stops: {}", FileOf(sources, PanelOf(missing.what(), name)),
+                       missing.what());
+  };
+  // A show reaches some of its parts in callbacks of its own, such as a toggle's, each of which ends at its fault and
+  // lets the step go on.
+  const engine::FaultTaker before = engine::TakeFaults([&](const std::exception& fault) {
+    if (const auto* missing = dynamic_cast<const engine::MissingPart*>(&fault)) {
+      report(*missing);
+    } else {
+      engine::Log::Error("{}: {}", FileOf(sources, name), fault.what());
+    }
+  });
+  const struct PutBack {
+    const engine::FaultTaker& before;
+    ~PutBack() { engine::TakeFaults(before); }
+  } put_back{before};
   try {
     step();
     return true;
   } catch (const engine::MissingPart& missing) {
-    engine::Log::Error("{}: setting the panel up stops: {}", FileOf(sources, PanelOf(missing.what(), name)),
-                       missing.what());
+    report(missing);
   } catch (const std::exception& fault) {
     // Not the content's parts, and perhaps not the content at all: what the rehearsal lacks of a real start.
     engine::Log::Warning("{}: the panel could not be set up, so its parts are not checked: {}", name, fault.what());

@@ -8,6 +8,21 @@ void ThrowFault(fmt::string_view format, fmt::format_args args) { throw Fault(fm
 
 void ThrowMissingPart(fmt::string_view format, fmt::format_args args) { throw MissingPart(fmt::vformat(format, args)); }
 
-void ReportFault(const std::exception& fault) { Log::Error("{}", fault.what()); }
+namespace {
+
+// Each thread's own: a fault is reported on the thread that caught it.
+thread_local FaultTaker taker;
+
+}  // namespace
+
+void ReportFault(const std::exception& fault) {
+  if (taker) {
+    taker(fault);
+  } else {
+    Log::Error("{}", fault.what());
+  }
+}
+
+FaultTaker TakeFaults(FaultTaker next) { return std::exchange(taker, std::move(next)); }
 
 }  // namespace engine

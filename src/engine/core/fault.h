@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,11 @@ class MissingPart : public Fault {
 [[noreturn]] void ThrowFault(fmt::string_view format, fmt::format_args args);
 [[noreturn]] void ThrowMissingPart(fmt::string_view format, fmt::format_args args);
 void ReportFault(const std::exception& fault);
+
+// Where ReportFault sends a fault: to the log, unless a caller that knows more of what was running takes them for a
+// while. Gives the one that took them before, to be put back.
+using FaultTaker = std::function<void(const std::exception&)>;
+FaultTaker TakeFaults(FaultTaker taker);
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
