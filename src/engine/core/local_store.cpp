@@ -151,8 +151,8 @@ void CheckWhole(const Path& file) {
   const std::vector<Database::Row> answer = database->Run("PRAGMA integrity_check");
   const std::string first = answer.empty() ? "no answer from the integrity check" : answer.front().Text(0);
   if (answer.size() != 1 || first != "ok") Fail("{}: {}", file.string(), ReplaceAll(first, "\n", " "));
-  // Writes nothing but asks to write as a save does, so that a store that SQLite would only read, or whose key does not
-  // tell its rows apart, is found now and not at each save.
+  // Writes nothing but asks to write as a save does, so that a store that SQLite would only read, whose key does not
+  // tell its rows apart, or whose columns are not the ones that saves name, is found now and not at each save.
   database->Run("INSERT INTO store SELECT key, value FROM store WHERE 0 ON CONFLICT (key) DO NOTHING");
 }
 

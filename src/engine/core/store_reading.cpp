@@ -12,10 +12,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
-// The table is its key's b-tree, so SQLite walks it from the other end without a sort, and reaches the rows past
-// damage that stops the read from the first key.
-constexpr const char* kFromTheFirstKey = "SELECT typeof(key), CAST(key AS TEXT), value FROM store";
-constexpr const char* kFromTheLastKey = "SELECT typeof(key), CAST(key AS TEXT), value FROM store ORDER BY key DESC";
+// The table's two columns are taken by where they stand and not by name: one bit can rename a column in the schema's
+// text, and SQLite still gives every row under the new name. The table is its key's b-tree, so SQLite walks it from
+// the other end without a sort, and reaches the rows past damage that stops the read from the first key.
+constexpr const char* kFromTheFirstKey =
+    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t";
+constexpr const char* kFromTheLastKey =
+    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t ORDER BY k DESC";
 
 // A row as a read gave it, with what decides between two rows of one key.
 struct Found {

@@ -1,4 +1,5 @@
-// How the local store reads its file, whole or damaged: every row that SQLite gives back is kept.
+// How the local store reads its file, whole or damaged: every row that SQLite gives back is kept, whatever the file
+// calls the table's columns.
 #pragma once
 
 #include <functional>

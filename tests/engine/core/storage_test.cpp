@@ -463,6 +463,18 @@ TEST_F(Storage, EveryKeyThatAReadOfADamagedStoreGivesKeepsItsValue) {
          bytes.at(19) = 1;
        }),
        "attempt to write a readonly database"},
+      // One bit of the schema's text renames a column, and SQLite still gives every row. The check that a save can
+      // be written finds the name that saves do not use.
+      {"a column renamed", first_start([](std::string& bytes) { bytes.at(bytes.find("value) WITHOUT")) ^= 1; }),
+       "no such column: value"},
+      // The same of the key, where the read from the last key walks the table in the key's order.
+      {"a read that stops partway, in a table whose key is renamed",
+       two_leaves([&](std::string& bytes) {
+         stop_at_key0050(bytes);
+         bytes.at(bytes.find("key TEXT PRIMARY KEY")) ^= 1;
+       }),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt}}},
       // It sorts after every text, and the check of the whole file passes.
       {"a key stored as a blob", first_start(blob_key), "a key is not text"},
       // Saves bind the key as text, so each added a row of its own beside the blob.
