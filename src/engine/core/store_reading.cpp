@@ -20,6 +20,14 @@ constexpr const char* kFromTheFirstKey =
 constexpr const char* kFromTheLastKey =
     "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t ORDER BY k DESC";
 
+// A file that holds nothing yet is one that the game begins: a new one, or the page that a first start wrote before
+// it stopped short of making the table. The table takes a page of its own, so a file of more pages without it has
+// lost it to damage, and stays as it is, to be set aside with every byte that it held.
+bool HoldsNothingYet(Database& store) {
+  return store.Run("PRAGMA page_count").at(0).Int(0) <= 1 &&
+         store.Run("SELECT count(*) FROM sqlite_schema").at(0).Int(0) == 0;
+}
+
 // A row as a read gave it, with what decides between two rows of one key.
 struct Found {
   StoredValue value;
@@ -65,7 +73,7 @@ std::optional<std::string> ReadStore(const Path& file, std::optional<Database>& 
   values.clear();
   std::optional<std::string> damage = DamageIn([&] {
     database.emplace(file);
-    BeginStore(*database);
+    if (HoldsNothingYet(*database)) BeginStore(*database);
   });
   std::map<std::string, Found, std::less<>> found;
   const auto read = [&](Database& source) {

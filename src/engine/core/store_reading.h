@@ -1,5 +1,5 @@
 // How the local store reads its file, whole or damaged: every row that SQLite gives back is kept, whatever the file
-// calls the table's columns.
+// calls the table's columns, and nothing is written into a file that holds saves before it can be set aside.
 #pragma once
 
 #include <functional>
@@ -31,10 +31,10 @@ std::optional<std::string> DamageIn(Action&& action) {
   return std::nullopt;
 }
 
-// Makes the store's one table, where the file has none.
+// Makes the store's one table in a file that holds nothing yet.
 void BeginStore(Database& store);
 
-// Opens `file` into `database`, makes its table if it has none, and reads into `values` every row that SQLite gives
+// Opens `file` into `database`, begins it if it holds nothing yet, and reads into `values` every row that SQLite gives
 // back. Gives the first damage found. Where SQLite would not make the file ready to write, `database` is left empty
 // and the rows are read through a connection that only reads.
 std::optional<std::string> ReadStore(const Path& file, std::optional<Database>& database, StoredValues& values);

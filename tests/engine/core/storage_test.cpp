@@ -296,6 +296,27 @@ TEST_F(Storage, ADamagedStoreIsSetAside) {
   EXPECT_EQ(ReadFile(folder_.path() / "store.sqlite.unreadable"), std::string(5000, 'x'));
 }
 
+// A first start that stops before it makes the table leaves an empty file, or the one page that SQLite writes as it
+// opens it. Neither is damage: the store is begun in it as in a new one.
+TEST_F(Storage, TheFileThatAStoppedFirstStartLeftBeginsTheStore) {
+  for (const bool first_page : {false, true}) {
+    EmptyTheFolder();
+    if (first_page) {
+      Database(store_).Run("PRAGMA page_count");
+      ASSERT_EQ(std::filesystem::file_size(store_), 4096);
+    } else {
+      WriteFileSafely(store_, "");
+    }
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
+    Reopen();
+    LocalStore::SetText("kept", "old");
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("kept"), "old") << first_page;
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()), std::vector<std::string>{}) << first_page;
+    EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable")) << first_page;
+  }
+}
+
 TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
   using std::filesystem::perm_options;
   using std::filesystem::perms;
@@ -310,6 +331,9 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
       // The version that may write the file: SQLite reads every row, and refuses only a write.
       {[&] { WriteWithByte(18, 5); }, "attempt to write a readonly database", "old"},
       {schema("CREATE TABLE store (name TEXT PRIMARY KEY, value)"), "no such column: key"},
+      // The count of the first page's cells: the schema loses the table, and its rows lie on pages that the schema no
+      // longer names. The file is set aside as it is, with no empty table added to it.
+      {[&] { WriteWithByte(104, 0); }, "no such table: store"},
       {schema("CREATE TABLE store (key TEXT, value)"),
        "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
       {schema("CREATE TABLE store (key TEXT PRIMARY KEY, value); INSERT INTO store VALUES (NULL, 1)"),
