@@ -154,16 +154,22 @@ class Storage : public testing::Test {
     return rows;
   }
 
-  // 135 keys, key0000 to key0134, on two leaf pages under the table's root: a 16 KB file.
-  std::map<std::string, Value> WriteOverTwoLeaves() {
+  // Keys from key0000 on, each with a text that names it.
+  std::map<std::string, Value> WriteNumbered(int count) {
     std::map<std::string, Value> rows;
     Reopen();
-    for (int number = 0; number < 135; ++number) {
+    for (int number = 0; number < count; ++number) {
       const std::string key = fmt::format("key{:04}", number);
       rows[key] = fmt::format("the value of {}", key);
       Write(key, rows[key]);
     }
     LocalStore::Close();
+    return rows;
+  }
+
+  // 135 keys, key0000 to key0134, on two leaf pages under the table's root: a 16 KB file.
+  std::map<std::string, Value> WriteOverTwoLeaves() {
+    std::map<std::string, Value> rows = WriteNumbered(135);
     EXPECT_EQ(Database(store_).Run("PRAGMA page_count").at(0).Int(0), 4);
     return rows;
   }
@@ -487,6 +493,15 @@ TEST_F(Storage, EveryKeyThatAReadOfADamagedStoreGivesKeepsItsValue) {
          bytes.at(19) = 1;
        }),
        "attempt to write a readonly database"},
+      // Both read as two NULLs. Were a row without a key to stop a read, the read from the first key would stop at
+      // the first of them and the one from the last key at the second, and no read would reach the rows between.
+      {"two rows without a key",
+       damage_after([this] { return WriteNumbered(100); },
+                    [](std::string& bytes) {
+                      for (const char* key : {"key0020", "key0080"}) bytes.at(CellOf(bytes, key) + 1) = 0;
+                    }),
+       "a key is missing",
+       {{"key0020", std::nullopt}, {"key0080", std::nullopt}}},
       // One bit of the schema's text renames a column, and SQLite still gives every row. The check that a save can
       // be written finds the name that saves do not use.
       {"a column renamed", first_start([](std::string& bytes) { bytes.at(bytes.find("value) WITHOUT")) ^= 1; }),
