@@ -13,7 +13,7 @@
 
 #include "engine/core/database.h"
 #include "engine/core/log.h"
-#include "engine/core/numbers.h"
+#include "engine/core/store_reading.h"
 #include "engine/core/strings.h"
 
 namespace engine {
@@ -21,9 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Value = std::variant<int, std::string>;
-
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+using Value = StoredValue;
 
 Path store_folder;
 // The folder, open while the store is, and held for this process alone.
@@ -154,94 +152,8 @@ void RemoveReadersJournal(const Path& file) {
   if (fs::exists(log, ignored) && !MayWrite(log) && fs::file_size(log, ignored) == 0) fs::remove(log, ignored);
 }
 
-// Runs `action` and gives the fault that stops it, where SQLite could reach the file and the statements are the
-// store's own: what stops them then lies in the file's bytes. A fault outside them goes on to the caller.
-template <class Action>
-std::optional<std::string> DamageIn(Action&& action) {
-  try {
-    std::forward<Action>(action)();
-  } catch (const UnreachableDatabase&) {
-    throw;
-  } catch (const Fault& damage) {
-    return damage.what();
-  }
-  return std::nullopt;
-}
-
-// A row as a read gave it, with what decides between two rows of one key.
-struct Found {
-  Value value;
-  bool text_key;
-  bool in_key_order;  // given by the read from the first key, not the one from the last
-};
-
-// Of two rows of one key, the later in key order wins, whichever read gives them: the read from the last key meets
-// that row first. The exception is a key that is not text, which no save binds: the text row that saves wrote wins.
-bool Replaces(const Found& newer, const Found& older) {
-  if (newer.text_key != older.text_key) return newer.text_key;
-  return older.in_key_order;
-}
-
-// Reads the rows from one end of the store into `found`, and notes in `damage` the first that it finds. Damage that
-// stops the read keeps the rows given before it, and gives true.
-bool ReadRows(Database& source, const Path& file, bool in_key_order, std::map<std::string, Found, std::less<>>& found,
-              std::optional<std::string>& damage) {
-  const auto note = [&](std::string what) {
-    if (!damage) damage = std::move(what);
-  };
-  const std::optional<std::string> stop = DamageIn([&] {
-    source.Each(in_key_order ? "SELECT typeof(key), CAST(key AS TEXT), value FROM store"
-                             : "SELECT typeof(key), CAST(key AS TEXT), value FROM store ORDER BY key DESC",
-                {}, [&](Database::Row row) {
-                  const std::string& type = row.Text(0);
-                  if (type == "null") return note(fmt::format("{}: a key is missing", file.string()));
-                  if (type != "text") note(fmt::format("{}: a key is not text", file.string()));
-                  Found newer{.value = row.IsInt(2) ? Value(Saturate(row.Int(2))) : Value(row.Text(2)),
-                              .text_key = type == "text",
-                              .in_key_order = in_key_order};
-                  const auto [older, first] = found.try_emplace(row.Text(1), newer);
-                  if (!first && Replaces(newer, older->second)) older->second = std::move(newer);
-                });
-  });
-  if (stop) note(*stop);
-  return stop.has_value();
-}
-
 // Opens the store and reads into `values` every row that SQLite gives back. Gives the first damage found.
-std::optional<std::string> Read(const Path& file) {
-  values.clear();
-  std::optional<std::string> damage = DamageIn([&] {
-    database.emplace(file);
-    database->RunScript(kSchema);
-  });
-  std::map<std::string, Found, std::less<>> found;
-  const auto read = [&](Database& source) {
-    // The table is its key's b-tree, so SQLite walks it from the other end without a sort, and reaches the rows past
-    // the damage.
-    if (ReadRows(source, file, true, found, damage)) ReadRows(source, file, false, found, damage);
-  };
-  if (!damage) {
-    read(*database);
-  } else {
-    // SQLite would not make the file ready to write, as when its header forbids writing in rollback form. A
-    // connection that only reads asks for no change, and may still read it. Beside a file in WAL form, though, it
-    // makes a log and an index that it cannot remove as it closes: a mend would take them for another program's, and
-    // a store begun in the file's place would take them over. Those that were not there before go with it.
-    database.reset();
-    std::vector<Path> made;
-    for (const char* beside : {"-wal", "-shm"}) {
-      if (!fs::exists(file.string() + beside)) made.emplace_back(file.string() + beside);
-    }
-    {
-      std::optional<Database> reader;
-      if (!DamageIn([&] { reader.emplace(file, Database::Use::kReadOnly); })) read(*reader);
-    }
-    std::error_code ignored;
-    for (const Path& beside : made) fs::remove(beside, ignored);
-  }
-  for (auto& [key, row] : found) values.emplace(key, std::move(row.value));
-  return damage;
-}
+std::optional<std::string> Read(const Path& file) { return ReadStore(file, database, values); }
 
 // For a store just made, which holds only what the store itself wrote.
 void Load(const Path& file) {
@@ -255,15 +167,15 @@ void CheckWhole(const Path& file) {
   const std::vector<Database::Row> answer = database->Run("PRAGMA integrity_check");
   const std::string first = answer.empty() ? "no answer from the integrity check" : answer.front().Text(0);
   if (answer.size() != 1 || first != "ok") Fail("{}: {}", file.string(), ReplaceAll(first, "\n", " "));
-  // Writes nothing but asks to write as a save does, so that a store that SQLite would only read, or whose key does not
-  // tell its rows apart, is found now and not at each save.
+  // Writes nothing but asks to write as a save does, so that a store that SQLite would only read, whose key does not
+  // tell its rows apart, or whose columns are not the ones that saves name, is found now and not at each save.
   database->Run("INSERT INTO store SELECT key, value FROM store WHERE 0 ON CONFLICT (key) DO NOTHING");
 }
 
 void WriteStore(const Path& file) {
   {
     Database store(file);
-    store.RunScript(kSchema);
+    BeginStore(store);
     store.Transaction([&] {
       for (const auto& [key, value] : values) store.Run("INSERT INTO store VALUES (?1, ?2)", {key, AsParameter(value)});
     });

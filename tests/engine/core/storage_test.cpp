@@ -204,16 +204,22 @@ class Storage : public testing::Test {
     return rows;
   }
 
-  // 135 keys, key0000 to key0134, on two leaf pages under the table's root: a 16 KB file.
-  std::map<std::string, Value> WriteOverTwoLeaves() {
+  // Keys from key0000 on, each with a text that names it.
+  std::map<std::string, Value> WriteNumbered(int count) {
     std::map<std::string, Value> rows;
     Reopen();
-    for (int number = 0; number < 135; ++number) {
+    for (int number = 0; number < count; ++number) {
       const std::string key = fmt::format("key{:04}", number);
       rows[key] = fmt::format("the value of {}", key);
       Write(key, rows[key]);
     }
     LocalStore::Close();
+    return rows;
+  }
+
+  // 135 keys, key0000 to key0134, on two leaf pages under the table's root: a 16 KB file.
+  std::map<std::string, Value> WriteOverTwoLeaves() {
+    std::map<std::string, Value> rows = WriteNumbered(135);
     EXPECT_EQ(Database(store_).Run("PRAGMA page_count").at(0).Int(0), 4);
     return rows;
   }
@@ -346,6 +352,27 @@ TEST_F(Storage, ADamagedStoreIsSetAside) {
   EXPECT_EQ(ReadFile(folder_.path() / "store.sqlite.unreadable"), std::string(5000, 'x'));
 }
 
+// A first start that stops before it makes the table leaves an empty file, or the one page that SQLite writes as it
+// opens it. Neither is damage: the store is begun in it as in a new one.
+TEST_F(Storage, TheFileThatAStoppedFirstStartLeftBeginsTheStore) {
+  for (const bool first_page : {false, true}) {
+    EmptyTheFolder();
+    if (first_page) {
+      Database(store_).Run("PRAGMA page_count");
+      ASSERT_EQ(std::filesystem::file_size(store_), 4096);
+    } else {
+      WriteFileSafely(store_, "");
+    }
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
+    Reopen();
+    LocalStore::SetText("kept", "old");
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("kept"), "old") << first_page;
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()), std::vector<std::string>{}) << first_page;
+    EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable")) << first_page;
+  }
+}
+
 TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
   using std::filesystem::perm_options;
   using std::filesystem::perms;
@@ -360,6 +387,9 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
       // The version that may write the file: SQLite reads every row, and refuses only a write.
       {[&] { WriteWithByte(18, 5); }, "attempt to write a readonly database", "old"},
       {schema("CREATE TABLE store (name TEXT PRIMARY KEY, value)"), "no such column: key"},
+      // The count of the first page's cells: the schema loses the table, and its rows lie on pages that the schema no
+      // longer names. The file is set aside as it is, with no empty table added to it.
+      {[&] { WriteWithByte(104, 0); }, "no such table: store"},
       {schema("CREATE TABLE store (key TEXT, value)"),
        "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
       {schema("CREATE TABLE store (key TEXT PRIMARY KEY, value); INSERT INTO store VALUES (NULL, 1)"),
@@ -513,6 +543,27 @@ TEST_F(Storage, EveryKeyThatAReadOfADamagedStoreGivesKeepsItsValue) {
          bytes.at(19) = 1;
        }),
        "attempt to write a readonly database"},
+      // Both read as two NULLs. Were a row without a key to stop a read, the read from the first key would stop at
+      // the first of them and the one from the last key at the second, and no read would reach the rows between.
+      {"two rows without a key",
+       damage_after([this] { return WriteNumbered(100); },
+                    [](std::string& bytes) {
+                      for (const char* key : {"key0020", "key0080"}) bytes.at(CellOf(bytes, key) + 1) = 0;
+                    }),
+       "a key is missing",
+       {{"key0020", std::nullopt}, {"key0080", std::nullopt}}},
+      // One bit of the schema's text renames a column, and SQLite still gives every row. The check that a save can
+      // be written finds the name that saves do not use.
+      {"a column renamed", first_start([](std::string& bytes) { bytes.at(bytes.find("value) WITHOUT")) ^= 1; }),
+       "no such column: value"},
+      // The same of the key, where the read from the last key walks the table in the key's order.
+      {"a read that stops partway, in a table whose key is renamed",
+       two_leaves([&](std::string& bytes) {
+         stop_at_key0050(bytes);
+         bytes.at(bytes.find("key TEXT PRIMARY KEY")) ^= 1;
+       }),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt}}},
       // It sorts after every text, and the check of the whole file passes.
       {"a key stored as a blob", first_start(blob_key), "a key is not text"},
       // Saves bind the key as text, so each added a row of its own beside the blob.

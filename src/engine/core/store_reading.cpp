@@ -1,0 +1,105 @@
+#include "engine/core/store_reading.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/numbers.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+// The table's two columns are taken by where they stand and not by name: one bit can rename a column in the schema's
+// text, and SQLite still gives every row under the new name. The table is its key's b-tree, so SQLite walks it from
+// the other end without a sort, and reaches the rows past damage that stops the read from the first key.
+constexpr const char* kFromTheFirstKey =
+    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t";
+constexpr const char* kFromTheLastKey =
+    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t ORDER BY k DESC";
+
+// A file that holds nothing yet is one that the game begins: a new one, or the page that a first start wrote before
+// it stopped short of making the table. The table takes a page of its own, so a file of more pages without it has
+// lost it to damage, and stays as it is, to be set aside with every byte that it held.
+bool HoldsNothingYet(Database& store) {
+  return store.Run("PRAGMA page_count").at(0).Int(0) <= 1 &&
+         store.Run("SELECT count(*) FROM sqlite_schema").at(0).Int(0) == 0;
+}
+
+// A row as a read gave it, with what decides between two rows of one key.
+struct Found {
+  StoredValue value;
+  bool text_key;
+  bool in_key_order;  // given by the read from the first key, not the one from the last
+};
+
+// Of two rows of one key, the later in key order wins, whichever read gives them: the read from the last key meets
+// that row first. The exception is a key that is not text, which no save binds: the text row that saves wrote wins.
+bool Replaces(const Found& newer, const Found& older) {
+  if (newer.text_key != older.text_key) return newer.text_key;
+  return older.in_key_order;
+}
+
+// Reads the rows from one end of the store into `found`, and notes in `damage` the first that it finds. Damage that
+// stops the read keeps the rows given before it, and gives true.
+bool ReadRows(Database& source, const Path& file, bool in_key_order, std::map<std::string, Found, std::less<>>& found,
+              std::optional<std::string>& damage) {
+  const auto note = [&](std::string what) {
+    if (!damage) damage = std::move(what);
+  };
+  const std::optional<std::string> stop = DamageIn([&] {
+    source.Each(in_key_order ? kFromTheFirstKey : kFromTheLastKey, {}, [&](Database::Row row) {
+      const std::string& type = row.Text(0);
+      if (type == "null") return note(fmt::format("{}: a key is missing", file.string()));
+      if (type != "text") note(fmt::format("{}: a key is not text", file.string()));
+      Found newer{.value = row.IsInt(2) ? StoredValue(Saturate(row.Int(2))) : StoredValue(row.Text(2)),
+                  .text_key = type == "text",
+                  .in_key_order = in_key_order};
+      const auto [older, first] = found.try_emplace(row.Text(1), newer);
+      if (!first && Replaces(newer, older->second)) older->second = std::move(newer);
+    });
+  });
+  if (stop) note(*stop);
+  return stop.has_value();
+}
+
+}  // namespace
+
+void BeginStore(Database& store) { store.RunScript(kSchema); }
+
+std::optional<std::string> ReadStore(const Path& file, std::optional<Database>& database, StoredValues& values) {
+  values.clear();
+  std::optional<std::string> damage = DamageIn([&] {
+    database.emplace(file);
+    if (HoldsNothingYet(*database)) BeginStore(*database);
+  });
+  std::map<std::string, Found, std::less<>> found;
+  const auto read = [&](Database& source) {
+    if (ReadRows(source, file, true, found, damage)) ReadRows(source, file, false, found, damage);
+  };
+  if (!damage) {
+    read(*database);
+  } else {
+    // SQLite would not make the file ready to write, as when its header forbids writing in rollback form. A
+    // connection that only reads asks for no change, and may still read it. Beside a file in WAL form, though, it
+    // makes a log and an index that it cannot remove as it closes: a mend would take them for another program's, and
+    // a store begun in the file's place would take them over. Those that were not there before go with it.
+    database.reset();
+    std::vector<Path> made;
+    for (const char* beside : {"-wal", "-shm"}) {
+      if (!fs::exists(file.string() + beside)) made.emplace_back(file.string() + beside);
+    }
+    {
+      std::optional<Database> reader;
+      if (!DamageIn([&] { reader.emplace(file, Database::Use::kReadOnly); })) read(*reader);
+    }
+    std::error_code ignored;
+    for (const Path& beside : made) fs::remove(beside, ignored);
+  }
+  for (auto& [key, row] : found) values.emplace(key, std::move(row.value));
+  return damage;
+}
+
+}  // namespace engine
