@@ -19,6 +19,10 @@ using Controller = AnimatorController;
 // states of the shipped controllers hold.
 constexpr size_t kEvents = ModelBudget::kKeys;
 constexpr size_t kNameBytes = ModelBudget::kJoints * 256;
+// Each state goes through all its clip's tracks to see which its layer's mask keeps, so that many states on a clip of
+// many tracks that the mask leaves out would cost time that no key count shows. A track holds a key at least: as many
+// tracks as keys, which only states whose masks leave tracks out can reach.
+constexpr size_t kTracks = ModelBudget::kKeys;
 
 struct StateText {
   std::string name;
@@ -120,6 +124,8 @@ class ControllerReader {
       name_bytes_ += track.target.size();
     }
     if (keys_ > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
+    tracks_ += clip.tracks.size();
+    if (tracks_ > kTracks) Fail("its states' clips hold more than {} tracks in all", kTracks);
     events_ += clip.events.size() + text.events.size();
     for (const AnimationClip::Event& event : clip.events) name_bytes_ += event.operation.size();
     if (events_ > kEvents) Fail("its states hold more than {} events in all", kEvents);
@@ -175,6 +181,7 @@ class ControllerReader {
   Controller controller_;
   // That the states read so far hold.
   size_t keys_ = 0;
+  size_t tracks_ = 0;  // Of the states' clips, kept or not.
   size_t events_ = 0;
   size_t name_bytes_ = 0;  // Of the parts that their tracks move and of their clips' events.
 };

@@ -16,6 +16,8 @@ constexpr size_t kKeys = 1'048'576;
 constexpr int kHalf = 524'288;
 // Three tracks of this many keys, and one more key, are as many as the states may hold.
 constexpr int kThird = 349'525;
+// As many states on a clip of as many tracks go through as many tracks as the states may.
+constexpr int kStates = 1024;
 
 // The parts "body", with "arm" below it, and "leg". Each clip moves the parts that it names, each track by one sampler
 // of `keys` keys, read from a buffer of zeros.
@@ -35,6 +37,22 @@ std::string RigGltf(int keys, const std::vector<std::pair<std::string, std::vect
     "bufferViews": [{"buffer": 0, "byteLength": {1}}],
     "buffers": [{"byteLength": {1}, "uri": "data:application/octet-stream;base64,{2}"}]})",
       {fmt::format("{}", fmt::join(animations, ", ")), std::to_string(keys), EncodeBase64(std::string(keys, '\0'))});
+}
+
+// `count` states, each of which plays `clip`.
+std::string States(int count, std::string_view clip) {
+  std::vector<std::string> states;
+  for (int i = 0; i < count; ++i) states.push_back(fmt::format(R"({{"name": "s{}", "clip": "{}"}})", i, clip));
+  return fmt::format("{}", fmt::join(states, ", "));
+}
+
+// The tracks that a controller's states hold.
+size_t TracksOf(const AnimatorController& controller) {
+  size_t tracks = 0;
+  for (const AnimatorController::Layer& layer : controller.layers) {
+    for (const AnimatorController::State& state : layer.states) tracks += state.clip.tracks.size();
+  }
+  return tracks;
 }
 
 // Each state holds its own copy of what its clip's tracks that its layer's mask keeps hold, and one of a clip that the
@@ -78,11 +96,6 @@ TEST(ControllerFiles, StatesHoldAsManyKeysInAllAsOneModelMay) {
 // Each state holds its own copy of its clip's events and of the names of the parts that its tracks move.
 TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
   const Engine engine;
-  const auto states = [](int count) {
-    std::vector<std::string> states;
-    for (int i = 0; i < count; ++i) states.push_back(fmt::format(R"({{"name": "s{}", "clip": "c"}})", i));
-    return fmt::format("{}", fmt::join(states, ", "));
-  };
   const auto events = [](int count) {
     std::vector<std::string> events(count, R"([0, "e"])");
     return fmt::format("{}", fmt::join(events, ", "));
@@ -105,8 +118,34 @@ TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
     Assets::Provide(AnimatorController::kKind,
                     {key, key + ".json",
                      fmt::format(R"({{"clips": {{"c": {{{}}}}}, "layers": [{{"states": [{}]}}]}})", cases[i].clip,
-                                 states(cases[i].states))});
+                                 States(cases[i].states, "c"))});
     EXPECT_EQ(Assets::Load<AnimatorController>(key) == nullptr, cases[i].error != nullptr) << i;
+  }
+}
+
+// Each state goes through all its clip's tracks, those that its mask leaves out too: 1,024 states on a clip of 1,024
+// tracks are as many as they may go through.
+TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"legs", "legs.gltf", RigGltf(1, {{"walk", std::vector(kStates, 2)}})});
+  const std::string walks = R"({"model": "legs", "clips": {"step": {"leg.move": [[0, 0]]}},
+    "layers": [{"mask": ["arm"], "states": [STATES]}]})";
+  const struct {
+    std::string states;
+    const char* error;  // Or none, when the controller is read.
+  } cases[] = {
+      {States(kStates, "walk"), nullptr},
+      {States(kStates, "walk") + R"(, {"name": "step"})", "its states' clips hold more than 1048576 tracks in all"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = fmt::format("controller{}", i);
+    if (cases[i].error) ExpectError(fmt::format("{}.json: {}", key, cases[i].error));
+    Assets::Provide(AnimatorController::kKind, {key, key + ".json", ReplaceAll(walks, "STATES", cases[i].states)});
+    const auto controller = Assets::Load<AnimatorController>(key);
+    ASSERT_EQ(controller == nullptr, cases[i].error != nullptr) << i;
+    if (controller) {
+      EXPECT_EQ(TracksOf(*controller), 0) << i;
+    }
   }
 }
 
