@@ -1,6 +1,8 @@
 #include "engine/scene/animator_controller.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -19,6 +21,10 @@ using Controller = AnimatorController;
 // states of the shipped controllers hold.
 constexpr size_t kEvents = ModelBudget::kKeys;
 constexpr size_t kNameBytes = ModelBudget::kJoints * 256;
+// Each state goes through all its clip's tracks to see which its layer's mask keeps, so that many states on a clip of
+// many tracks that the mask leaves out would cost time that no key count shows. A track holds a key at least: as many
+// tracks as keys, which only states whose masks leave tracks out can reach.
+constexpr size_t kTracks = ModelBudget::kKeys;
 
 struct StateText {
   std::string name;
@@ -78,9 +84,86 @@ Controller::Condition ParseCondition(std::string_view text) {
   return {std::string(Trim(text.substr(0, at))), text[at], ParseFloat(text.substr(text.find_last_of("=!<>") + 1))};
 }
 
+// Where the parts of a model lie for a layer's mask, which keeps the bones that it names and the parts below them. A
+// part lies below the first part that bears its parent's name. Walked from the top, the parts below each one take the
+// places just after it, so that a part lies below a bone when its place falls within the bone's span. A walk up from
+// each track would cost a step for each part above it, and parts followed by name may lie as deep as a model has parts.
+class PartSpans {
+ public:
+  struct Span {
+    size_t from = 0;
+    size_t to = 0;  // Past the last place below.
+  };
+
+  explicit PartSpans(const ModelData* model) {
+    if (!model) return;
+    const std::vector<ModelData::Part>& parts = model->parts;
+    std::map<std::string_view, size_t> first;
+    for (size_t part = 0; part < parts.size(); ++part) first.try_emplace(parts[part].name, part);
+    // A part's parent comes before it, and so does the first part of the parent's name.
+    std::vector<int> above(parts.size(), -1);
+    for (size_t part = 0; part < parts.size(); ++part) {
+      if (parts[part].parent >= 0) above[part] = static_cast<int>(first.at(parts[parts[part].parent].name));
+    }
+    std::vector<size_t> held(parts.size(), 1);  // How many parts lie at or below each.
+    for (size_t part = parts.size(); part-- > 0;) {
+      if (above[part] >= 0) held[above[part]] += held[part];
+    }
+    std::vector<size_t> place(parts.size());
+    std::vector<size_t> next(parts.size());  // The first free place below each part.
+    size_t top = 0;
+    for (size_t part = 0; part < parts.size(); ++part) {
+      size_t& free = above[part] < 0 ? top : next[above[part]];
+      place[part] = std::exchange(free, free + held[part]);
+      next[part] = place[part] + 1;
+    }
+    for (const auto& [name, part] : first) spans_.emplace(name, Span{place[part], place[part] + held[part]});
+  }
+
+  // Of the first part of that name, if any has it.
+  const Span* Find(std::string_view name) const {
+    const auto found = spans_.find(name);
+    return found == spans_.end() ? nullptr : &found->second;
+  }
+
+ private:
+  std::map<std::string_view, Span, std::less<>> spans_;  // Names as the model holds them.
+};
+
+// What the mask of one layer keeps. With none, every track.
+class Mask {
+ public:
+  Mask(const std::vector<std::string>& bones, const PartSpans& parts)
+      : parts_(parts), all_(bones.empty()), bones_(bones.begin(), bones.end()) {
+    std::vector<PartSpans::Span> spans;
+    for (const std::string& bone : bones) {
+      if (const PartSpans::Span* span = parts.Find(bone)) spans.push_back(*span);
+    }
+    std::ranges::sort(spans, {}, &PartSpans::Span::from);
+    // Two spans lie apart or one within the other: only the outer ones count.
+    for (const PartSpans::Span& span : spans) {
+      if (spans_.empty() || span.from >= spans_.back().to) spans_.push_back(span);
+    }
+  }
+
+  bool Keeps(const std::string& target) const {
+    if (all_ || bones_.contains(target)) return true;
+    const PartSpans::Span* part = parts_.Find(target);
+    if (!part) return false;
+    const auto after = std::ranges::upper_bound(spans_, part->from, {}, &PartSpans::Span::from);
+    return after != spans_.begin() && part->from < std::prev(after)->to;
+  }
+
+ private:
+  const PartSpans& parts_;
+  bool all_;
+  std::set<std::string_view, std::less<>> bones_;
+  std::vector<PartSpans::Span> spans_;  // Of the bones, in order, none within another.
+};
+
 class ControllerReader {
  public:
-  explicit ControllerReader(const Json& json) : text_(ReadDocument<ControllerText>(json)) {
+  explicit ControllerReader(const Json& json) : text_(ReadDocument<ControllerText>(json)), parts_(text_.model.get()) {
     if (text_.model) {
       for (const AnimationClip& clip : text_.model->clips) clips_[clip.name] = clip;
     }
@@ -91,7 +174,8 @@ class ControllerReader {
   Controller Read() {
     for (const LayerText& layer : text_.layers) {
       controller_.layers.push_back({layer.name, layer.weight, {}});
-      for (const StateText& state : layer.states) controller_.layers.back().states.push_back(ReadState(state, layer));
+      const Mask mask(layer.mask, parts_);
+      for (const StateText& state : layer.states) controller_.layers.back().states.push_back(ReadState(state, mask));
     }
     return std::move(controller_);
   }
@@ -106,7 +190,7 @@ class ControllerReader {
     return layer;
   }
 
-  Controller::State ReadState(const StateText& text, const LayerText& layer) {
+  Controller::State ReadState(const StateText& text, const Mask& mask) {
     const std::string& clip_name = text.clip.empty() ? text.name : text.clip;
     const auto found = clips_.find(clip_name);
     if (found == clips_.end()) Fail("there is no clip \"{}\"", clip_name);
@@ -114,12 +198,14 @@ class ControllerReader {
     // Each state holds its own copy of the tracks that it plays, so a clip on many states counts once for each.
     std::vector<const AnimationTrack*> kept;
     for (const AnimationTrack& track : clip.tracks) {
-      if (!InMask(track.target, layer.mask)) continue;
+      if (!mask.Keeps(track.target)) continue;
       kept.push_back(&track);
       keys_ += track.times.size();
       name_bytes_ += track.target.size();
     }
     if (keys_ > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
+    tracks_ += clip.tracks.size();
+    if (tracks_ > kTracks) Fail("its states' clips hold more than {} tracks in all", kTracks);
     events_ += clip.events.size() + text.events.size();
     for (const AnimationClip::Event& event : clip.events) name_bytes_ += event.operation.size();
     if (events_ > kEvents) Fail("its states hold more than {} events in all", kEvents);
@@ -149,32 +235,27 @@ class ControllerReader {
     return state;
   }
 
-  // A mask names bones, and takes in the model's bones below them.
-  bool InMask(const std::string& target, const std::vector<std::string>& mask) const {
-    if (mask.empty() || std::ranges::find(mask, target) != mask.end()) return true;
-    const int part = text_.model ? text_.model->FindPart(target) : -1;
-    const int parent = part < 0 ? -1 : text_.model->parts[part].parent;
-    return parent >= 0 && InMask(text_.model->parts[parent].name, mask);
-  }
-
   int AddTarget(const AnimationTrack& track) {
     using enum AnimationTrack::Property;
-    std::vector<Controller::Target>& targets = controller_.targets;
-    auto target = std::ranges::find(targets, track.target, &Controller::Target::path);
-    if (target == targets.end()) target = targets.insert(target, {track.target});
-    target->position |= track.property == kPosition || track.property == kMove;
-    target->rotation |= track.property == kRotation || track.property == kTurn;
-    target->scale |= track.property == kScale || track.property == kGrow;
-    target->alpha |= track.property == kAlpha;
-    target->active |= track.property == kActive;
-    return static_cast<int>(target - targets.begin());
+    const auto [index, added] = target_index_.try_emplace(track.target, static_cast<int>(controller_.targets.size()));
+    if (added) controller_.targets.push_back({track.target});
+    Controller::Target& target = controller_.targets[index->second];
+    target.position |= track.property == kPosition || track.property == kMove;
+    target.rotation |= track.property == kRotation || track.property == kTurn;
+    target.scale |= track.property == kScale || track.property == kGrow;
+    target.alpha |= track.property == kAlpha;
+    target.active |= track.property == kActive;
+    return index->second;
   }
 
   ControllerText text_;
+  PartSpans parts_;
   std::map<std::string, AnimationClip> clips_;
   Controller controller_;
+  std::map<std::string, int, std::less<>> target_index_;  // Of each of the controller's targets, by its path.
   // That the states read so far hold.
   size_t keys_ = 0;
+  size_t tracks_ = 0;  // Of the states' clips, kept or not.
   size_t events_ = 0;
   size_t name_bytes_ = 0;  // Of the parts that their tracks move and of their clips' events.
 };

@@ -119,9 +119,10 @@ std::string Binary(std::string gltf, std::string bytes = "") {
 }
 
 // The plate as a binary file, its corners at the start of a chunk of bytes that each of its buffers copies as far as
-// its length says. The format lets only one buffer name the chunk.
-std::string BinaryPlateGltf(const std::vector<uint64_t>& lengths) {
-  const std::string text = PlateGltf();
+// its length says. The format lets only one buffer name the chunk. Its text may begin with other `members`.
+std::string BinaryPlateGltf(const std::vector<uint64_t>& lengths, std::string_view members = "") {
+  std::string text = PlateGltf();
+  text.insert(1, members);
   const size_t corners = text.find("base64,") + 7;
   std::string chunk = DecodeBase64(text.substr(corners, text.rfind('"') - corners)).value();
   chunk.resize(kChunkBytes, '\0');
@@ -506,6 +507,8 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   // reached would hold the game until something wrote to it.
   const Path no_file = device.path() / "none.bin";
   const std::string two_copies = BinaryPlateGltf({kChunkBytes, kChunkBytes});
+  // A name given twice means its last value, to the loader.
+  const std::string given_twice = BinaryPlateGltf({kChunkBytes, kChunkBytes}, R"("buffers": [], )");
   const std::string larger = ReplaceAll(good, R"("byteLength": 72, "uri")", R"("byteLength": 1000000, "uri")");
   // Two buffers that claim the file's every byte, the second as many digits long as 100 so that the file's size stays,
   // and one byte more; and claims so large that their sum would come round to a few bytes.
@@ -581,6 +584,7 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"},
       // The loader copies each buffer before anything is counted, and a sound buffer's bytes all lie in the file.
       {two_copies, TooMuch(two_copies)},
+      {given_twice, TooMuch(given_twice)},
       {larger, TooMuch(larger)},
       {one_more, TooMuch(one_more)},
       {come_round, TooMuch(come_round)},
@@ -592,6 +596,9 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       // Read as it stands, a sparse accessor's values would be wrong, and without a view it would have nothing to read.
       {sparse_plate, "a sparse accessor is not read"},
       {ReplaceAll(sparse_plate, R"({"bufferView": 0, "componentType": 5126)", R"({"componentType": 5126)"),
+       "a sparse accessor is not read"},
+      // Wherever the model reads it: a clip's keys too.
+      {ReplaceAll(AnimatedGltf(1, 4), R"("type": "SCALAR"})", R"("type": "SCALAR", )" + sparse + "}"),
        "a sparse accessor is not read"}};
   for (size_t i = 0; i < broken.size(); ++i) {
     const std::string key = fmt::format("broken{}", i);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/cipher.h"
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/platform/engine.h"
 #include "engine/render/model_data.h"
@@ -16,10 +19,36 @@ constexpr size_t kKeys = 1'048'576;
 constexpr int kHalf = 524'288;
 // Three tracks of this many keys, and one more key, are as many as the states may hold.
 constexpr int kThird = 349'525;
+// As many states on a clip of as many tracks go through as many tracks as the states may.
+constexpr int kStates = 1024;
+// The deepest that a part may lie in a model; tracks that move the deepest part, and states that play them.
+constexpr int kDeepest = 1024;
+constexpr int kChannels = 64;
+constexpr int kDeepStates = 256;
+// Clips of as many parts each, 131,072 parts in all.
+constexpr int kClips = 2048;
+constexpr int kClipParts = 64;
+// Far longer than a controller of these takes to read, and far shorter than walking from each track to the top of the
+// model, or through all the parts found so far, would take.
+constexpr auto kMoment = std::chrono::seconds(4);
 
-// The parts "body", with "arm" below it, and "leg". Each clip moves the parts that it names, each track by one sampler
-// of `keys` keys, read from a buffer of zeros.
-std::string RigGltf(int keys, const std::vector<std::pair<std::string, std::vector<int>>>& clips) {
+// The parts "body", with "arm" below it, and "leg": a model's scenes and nodes.
+constexpr std::string_view kRig =
+    R"("scenes": [{"nodes": [0, 2]}], "nodes": [{"name": "body", "children": [1]}, {"name": "arm"}, {"name": "leg"}])";
+
+// The parts "p0", "p1" below it, and so on to `depth` parts.
+std::string Chain(int depth) {
+  std::vector<std::string> nodes;
+  for (int part = 0; part + 1 < depth; ++part)
+    nodes.push_back(fmt::format(R"({{"name": "p{}", "children": [{}]}})", part, part + 1));
+  nodes.push_back(fmt::format(R"({{"name": "p{}"}})", depth - 1));
+  return fmt::format(R"("scenes": [{{"nodes": [0]}}], "nodes": [{}])", fmt::join(nodes, ", "));
+}
+
+// A model of the parts of `rig`. Each clip moves the parts that it names, each track by one sampler of `keys` keys,
+// read from a buffer of zeros.
+std::string RigGltf(int keys, const std::vector<std::pair<std::string, std::vector<int>>>& clips,
+                    std::string_view rig = kRig) {
   std::vector<std::string> animations;
   for (const auto& [name, parts] : clips) {
     std::vector<std::string> channels;
@@ -29,12 +58,28 @@ std::string RigGltf(int keys, const std::vector<std::pair<std::string, std::vect
                                      name, fmt::join(channels, ", ")));
   }
   return FillPlaces(
-      R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 2]}],
-    "nodes": [{"name": "body", "children": [1]}, {"name": "arm"}, {"name": "leg"}], "animations": [{0}],
+      R"({"asset": {"version": "2.0"}, {3}, "animations": [{0}],
     "accessors": [{"bufferView": 0, "componentType": 5121, "count": {1}, "type": "SCALAR"}],
     "bufferViews": [{"buffer": 0, "byteLength": {1}}],
     "buffers": [{"byteLength": {1}, "uri": "data:application/octet-stream;base64,{2}"}]})",
-      {fmt::format("{}", fmt::join(animations, ", ")), std::to_string(keys), EncodeBase64(std::string(keys, '\0'))});
+      {fmt::format("{}", fmt::join(animations, ", ")), std::to_string(keys), EncodeBase64(std::string(keys, '\0')),
+       std::string(rig)});
+}
+
+// `count` states, each of which plays `clip`.
+std::string States(int count, std::string_view clip) {
+  std::vector<std::string> states;
+  for (int i = 0; i < count; ++i) states.push_back(fmt::format(R"({{"name": "s{}", "clip": "{}"}})", i, clip));
+  return fmt::format("{}", fmt::join(states, ", "));
+}
+
+// The tracks that a controller's states hold.
+size_t TracksOf(const AnimatorController& controller) {
+  size_t tracks = 0;
+  for (const AnimatorController::Layer& layer : controller.layers) {
+    for (const AnimatorController::State& state : layer.states) tracks += state.clip.tracks.size();
+  }
+  return tracks;
 }
 
 // Each state holds its own copy of what its clip's tracks that its layer's mask keeps hold, and one of a clip that the
@@ -78,11 +123,6 @@ TEST(ControllerFiles, StatesHoldAsManyKeysInAllAsOneModelMay) {
 // Each state holds its own copy of its clip's events and of the names of the parts that its tracks move.
 TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
   const Engine engine;
-  const auto states = [](int count) {
-    std::vector<std::string> states;
-    for (int i = 0; i < count; ++i) states.push_back(fmt::format(R"({{"name": "s{}", "clip": "c"}})", i));
-    return fmt::format("{}", fmt::join(states, ", "));
-  };
   const auto events = [](int count) {
     std::vector<std::string> events(count, R"([0, "e"])");
     return fmt::format("{}", fmt::join(events, ", "));
@@ -105,8 +145,71 @@ TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
     Assets::Provide(AnimatorController::kKind,
                     {key, key + ".json",
                      fmt::format(R"({{"clips": {{"c": {{{}}}}}, "layers": [{{"states": [{}]}}]}})", cases[i].clip,
-                                 states(cases[i].states))});
+                                 States(cases[i].states, "c"))});
     EXPECT_EQ(Assets::Load<AnimatorController>(key) == nullptr, cases[i].error != nullptr) << i;
+  }
+}
+
+// Each state goes through all its clip's tracks, those that its mask leaves out too: 1,024 states on a clip of 1,024
+// tracks are as many as they may go through.
+TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"legs", "legs.gltf", RigGltf(1, {{"walk", std::vector(kStates, 2)}})});
+  const std::string walks = R"({"model": "legs", "clips": {"step": {"leg.move": [[0, 0]]}},
+    "layers": [{"mask": ["arm"], "states": [STATES]}]})";
+  const struct {
+    std::string states;
+    const char* error;  // Or none, when the controller is read.
+  } cases[] = {
+      {States(kStates, "walk"), nullptr},
+      {States(kStates, "walk") + R"(, {"name": "step"})", "its states' clips hold more than 1048576 tracks in all"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = fmt::format("controller{}", i);
+    if (cases[i].error) ExpectError(fmt::format("{}.json: {}", key, cases[i].error));
+    Assets::Provide(AnimatorController::kKind, {key, key + ".json", ReplaceAll(walks, "STATES", cases[i].states)});
+    const auto controller = Assets::Load<AnimatorController>(key);
+    ASSERT_EQ(controller == nullptr, cases[i].error != nullptr) << i;
+    if (controller) {
+      EXPECT_EQ(TracksOf(*controller), 0) << i;
+    }
+  }
+}
+
+// A mask keeps the parts below a bone however deep they lie, and a state's tracks find their parts among many, each in
+// a moment: a few hundred states on the deepest part of a model, or states on clips of 131,072 parts, read at once.
+TEST(ControllerFiles, StatesOnADeepPartOrOnManyPartsReadAtOnce) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"chain", "chain.gltf",
+                                     RigGltf(1, {{"walk", std::vector(kChannels, kDeepest - 1)}}, Chain(kDeepest))});
+  const std::string deep = ReplaceAll(R"({"model": "chain", "layers": [{"mask": ["BONE"], "states": [STATES]}]})",
+                                      "STATES", States(kDeepStates, "walk"));
+  // Clips of parts all different, each a state.
+  std::vector<std::string> clips;
+  std::vector<std::string> states;
+  for (int clip = 0; clip < kClips; ++clip) {
+    std::vector<std::string> tracks;
+    for (int part = 0; part < kClipParts; ++part)
+      tracks.push_back(fmt::format(R"("t{}.move": [[0, 0]])", clip * kClipParts + part));
+    clips.push_back(fmt::format(R"("c{}": {{{}}})", clip, fmt::join(tracks, ", ")));
+    states.push_back(fmt::format(R"({{"name": "c{}"}})", clip));
+  }
+  const std::string many = fmt::format(R"({{"clips": {{{}}}, "layers": [{{"states": [{}]}}]}})", fmt::join(clips, ", "),
+                                       fmt::join(states, ", "));
+  const struct {
+    std::string text;
+    size_t tracks;  // That the states hold.
+  } cases[] = {
+      {ReplaceAll(deep, "BONE", "p0"), size_t{kDeepStates} * kChannels},
+      {ReplaceAll(deep, "BONE", "elsewhere"), 0},
+      {many, size_t{kClips} * kClipParts},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Json text = Json::Parse(cases[i].text);
+    const auto start = std::chrono::steady_clock::now();
+    const auto controller = AnimatorController::FromJson(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment) << i;
+    EXPECT_EQ(TracksOf(*controller), cases[i].tracks) << i;
   }
 }
 
