@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -163,7 +165,8 @@ class Mask {
 
 class ControllerReader {
  public:
-  explicit ControllerReader(const Json& json) : text_(ReadDocument<ControllerText>(json)), parts_(text_.model.get()) {
+  ControllerReader(const Json& json, Controller::Budget& budget)
+      : text_(ReadDocument<ControllerText>(json)), parts_(text_.model.get()), budget_(budget) {
     if (text_.model) {
       for (const AnimationClip& clip : text_.model->clips) clips_[clip.name] = clip;
     }
@@ -200,16 +203,16 @@ class ControllerReader {
     for (const AnimationTrack& track : clip.tracks) {
       if (!mask.Keeps(track.target)) continue;
       kept.push_back(&track);
-      keys_ += track.times.size();
-      name_bytes_ += track.target.size();
+      budget_.keys += track.times.size();
+      budget_.name_bytes += track.target.size();
     }
-    if (keys_ > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
-    tracks_ += clip.tracks.size();
-    if (tracks_ > kTracks) Fail("its states' clips hold more than {} tracks in all", kTracks);
-    events_ += clip.events.size() + text.events.size();
-    for (const AnimationClip::Event& event : clip.events) name_bytes_ += event.operation.size();
-    if (events_ > kEvents) Fail("its states hold more than {} events in all", kEvents);
-    if (name_bytes_ > kNameBytes) Fail("its states hold more than {} bytes of names in all", kNameBytes);
+    if (budget_.keys > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
+    budget_.tracks += clip.tracks.size();
+    if (budget_.tracks > kTracks) Fail("its states' clips hold more than {} tracks in all", kTracks);
+    budget_.events += clip.events.size() + text.events.size();
+    for (const AnimationClip::Event& event : clip.events) budget_.name_bytes += event.operation.size();
+    if (budget_.events > kEvents) Fail("its states hold more than {} events in all", kEvents);
+    if (budget_.name_bytes > kNameBytes) Fail("its states hold more than {} bytes of names in all", kNameBytes);
 
     Controller::State state{.name = text.name,
                             .clip = {.name = clip.name,
@@ -253,12 +256,10 @@ class ControllerReader {
   std::map<std::string, AnimationClip> clips_;
   Controller controller_;
   std::map<std::string, int, std::less<>> target_index_;  // Of each of the controller's targets, by its path.
-  // That the states read so far hold.
-  size_t keys_ = 0;
-  size_t tracks_ = 0;  // Of the states' clips, kept or not.
-  size_t events_ = 0;
-  size_t name_bytes_ = 0;  // Of the parts that their tracks move and of their clips' events.
+  Controller::Budget& budget_;
 };
+
+thread_local Controller::Budget* open_budget = nullptr;
 
 }  // namespace
 
@@ -268,12 +269,20 @@ bool Controller::Condition::Holds(float actual) const {
   return (actual == value) == (relation == '=');
 }
 
+Controller::Budget::Budget() : outer_(std::exchange(open_budget, this)) {}
+
+Controller::Budget::~Budget() { open_budget = outer_; }
+
 Asset<AnimatorController> AnimatorController::Decode(const AssetFile& file) {
-  return FromJson(Json::Parse(file.bytes));
+  const Json json = Json::Parse(file.bytes);
+  const Budget own;
+  return FromJson(json);
 }
 
 Asset<AnimatorController> AnimatorController::FromJson(const Json& json) {
-  return std::make_shared<AnimatorController>(ControllerReader(json).Read());
+  std::optional<Budget> own;
+  Budget& budget = open_budget ? *open_budget : own.emplace();
+  return std::make_shared<AnimatorController>(ControllerReader(json, budget).Read());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // What an animator can play: clips, and the layers of states that choose among them (docs/content.md).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,27 @@ namespace engine {
 struct AnimatorController {
   static constexpr std::string_view kKind = "animators";
   static Asset<AnimatorController> Decode(const AssetFile& file);
+  // Counts into the innermost `Budget` open on this thread, or into one of its own.
   static Asset<AnimatorController> FromJson(const Json& json);
+
+  // What the states of the controllers read while it is open hold in all, as one controller's may. A template's
+  // animators write controllers of their own, and share the one that the template's reading opens; a controller file
+  // has one of its own.
+  class Budget {
+   public:
+    Budget();
+    ~Budget();
+    Budget(const Budget&) = delete;
+    Budget& operator=(const Budget&) = delete;
+
+    size_t keys = 0;
+    size_t tracks = 0;  // Of the states' clips, kept or not.
+    size_t events = 0;
+    size_t name_bytes = 0;  // Of the parts that their tracks move and of their clips' events.
+
+   private:
+    Budget* outer_;
+  };
 
   struct Condition {
     std::string parameter;

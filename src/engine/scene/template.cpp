@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/animator_controller.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class TreeReader {
   // The tree hangs below a holder, as a live one does below the stage's root.
   static std::unique_ptr<Node> Read(const Json& tree) {
     std::unique_ptr<Node> holder(new Node);
+    // The animators of one tree each hold a controller of their own, and may be many.
+    const AnimatorController::Budget animators;
     TreeReader reader;
     reader.ReadNode(tree, *holder);
     for (const Unread& unread : reader.unread_) ReadFields(unread, holder->Child(0));

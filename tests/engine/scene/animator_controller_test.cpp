@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/engine.h"
 #include "engine/render/model_data.h"
+#include "engine/scene/template.h"
 #include "support/errors.h"
 
 namespace engine {
@@ -210,6 +211,33 @@ TEST(ControllerFiles, StatesOnADeepPartOrOnManyPartsReadAtOnce) {
     const auto controller = AnimatorController::FromJson(text);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment) << i;
     EXPECT_EQ(TracksOf(*controller), cases[i].tracks) << i;
+  }
+}
+
+// The animators of one template each hold a controller of their own, which count together as one controller's states
+// do. A controller file that one of them plays counts alone.
+TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerMay) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"half", "half.gltf", RigGltf(kHalf, {{"swing", {1}}})});
+  Assets::Provide(AnimatorController::kKind, {"swings", "swings.json", R"({"model": "half", "layers": [{"states": [
+    {"name": "swing"}, {"name": "again", "clip": "swing"}]}]})"});
+  const std::string own = R"({"name": "own", "Animator": {"model": "half"}})";
+  const std::string played = R"({"name": "played", "Animator": {"controller": "swings"}})";
+  const struct {
+    std::vector<std::string> children;
+    bool read;
+  } cases[] = {
+      {{own, own}, true},
+      {{own, own, own}, false},
+      {{own, played, own}, true},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = fmt::format("template{}", i);
+    if (!cases[i].read)
+      ExpectError(key + ".json: /own: Animator: model: its states hold more than 1048576 keys in all");
+    Assets::Provide(Template::kKind,
+                    {key, key + ".json", fmt::format(R"({{"children": [{}]}})", fmt::join(cases[i].children, ", "))});
+    EXPECT_EQ(Assets::Load<Template>(key) != nullptr, cases[i].read) << i;
   }
 }
 
