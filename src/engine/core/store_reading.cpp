@@ -12,13 +12,18 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
-// The table's two columns are taken by where they stand and not by name: one bit can rename a column in the schema's
-// text, and SQLite still gives every row under the new name. The table is its key's b-tree, so SQLite walks it from
-// the other end without a sort, and reaches the rows past damage that stops the read from the first key.
-constexpr const char* kFromTheFirstKey =
-    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t";
-constexpr const char* kFromTheLastKey =
-    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t ORDER BY k DESC";
+// The table's columns are taken by where they stand and not by name: one bit can rename a column in the schema's text,
+// or make a letter of its name a comma and split it in two, and SQLite still gives every row, its key and value first.
+// Only the count of the columns is read from the file, and each is given a name of the read's own. The table is its
+// key's b-tree, so SQLite walks it from the other end without a sort, and reaches the rows past damage that stops the
+// read from the first key.
+std::string ReadingOf(Database& source, bool in_key_order) {
+  const int64_t columns = source.Run("SELECT count(*) FROM pragma_table_info('store')").at(0).Int(0);
+  std::string names = "k, v";
+  for (int64_t column = 2; column < columns; ++column) names += fmt::format(", c{}", column);
+  return fmt::format("WITH t({}) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t{}", names,
+                     in_key_order ? "" : " ORDER BY k DESC");
+}
 
 // A file that holds nothing yet is one that the game begins: a new one, or the page that a first start wrote before
 // it stopped short of making the table. The table takes a page of its own, so a file of more pages without it has
@@ -50,7 +55,7 @@ bool ReadRows(Database& source, const Path& file, bool in_key_order, std::map<st
     if (!damage) damage = std::move(what);
   };
   const std::optional<std::string> stop = DamageIn([&] {
-    source.Each(in_key_order ? kFromTheFirstKey : kFromTheLastKey, {}, [&](Database::Row row) {
+    source.Each(ReadingOf(source, in_key_order).c_str(), {}, [&](Database::Row row) {
       const std::string& type = row.Text(0);
       if (type == "null") return note(fmt::format("{}: a key is missing", file.string()));
       if (type != "text") note(fmt::format("{}: a key is not text", file.string()));

@@ -556,6 +556,15 @@ TEST_F(Storage, EveryKeyThatAReadOfADamagedStoreGivesKeepsItsValue) {
       // be written finds the name that saves do not use.
       {"a column renamed", first_start([](std::string& bytes) { bytes.at(bytes.find("value) WITHOUT")) ^= 1; }),
        "no such column: value"},
+      // The bit that makes its "l" a comma splits it in two, and SQLite gives each row a third column, empty. Both
+      // reads take the columns where they stand.
+      {"a read that stops partway, in a table whose value is split in two",
+       two_leaves([&](std::string& bytes) {
+         stop_at_key0050(bytes);
+         bytes.at(bytes.find("value) WITHOUT") + 2) ^= 0x40;
+       }),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt}}},
       // The same of the key, where the read from the last key walks the table in the key's order.
       {"a read that stops partway, in a table whose key is renamed",
        two_leaves([&](std::string& bytes) {
