@@ -399,7 +399,10 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
              "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO store VALUES ('a', 'x')")();
          OversizeTheValue();
        },
-       "string or blob too big"}};
+       "string or blob too big"},
+      // A file of one page like the one that a first start leaves, but with something in its schema: not one that
+      // the game begins.
+      {schema("CREATE VIEW other AS SELECT 1"), "no such table: store"}};
   ExpectError("store.sqlite");
   for (size_t i = 0; i < damages.size(); ++i) {
     LocalStore::Close();
