@@ -1023,6 +1023,8 @@ TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
   WriteFileSafely(file_, page(0));
   for (int kill_number = 0; kill_number < 200; ++kill_number) {
     const pid_t saver = fork();
+    // A kill of -1 would reach every process that the test may signal.
+    ASSERT_GE(saver, 0);
     if (saver == 0) {
       Reopen();
       for (int number = LocalStore::GetInt("saved") + 1;; ++number) {
