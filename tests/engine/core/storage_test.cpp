@@ -411,6 +411,13 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
       // The count of the first page's cells: the schema loses the table, and its rows lie on pages that the schema no
       // longer names. The file is set aside as it is, with no empty table added to it.
       {[&] { WriteWithByte(104, 0); }, "no such table: store"},
+      // The same, where the header's count of pages says one too: the file's size still shows that it is not one
+      // that a first start left.
+      {[&] {
+         WriteWithByte(104, 0);
+         DamageTheFile([](std::string& bytes) { bytes.replace(28, 4, std::string("\0\0\0\1", 4)); });
+       },
+       "no such table: store"},
       {schema("CREATE TABLE store (key TEXT, value)"),
        "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
       {schema("CREATE TABLE store (key TEXT PRIMARY KEY, value); INSERT INTO store VALUES (NULL, 1)"),
@@ -586,6 +593,14 @@ TEST_F(Storage, EveryKeyThatAReadOfADamagedStoreGivesKeepsItsValue) {
        two_leaves([&](std::string& bytes) {
          stop_at_key0050(bytes);
          bytes.at(bytes.find("value) WITHOUT") + 2) ^= 0x40;
+       }),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt}}},
+      // The same of the key: SQLite gives the key's column where the schema puts it, second, and the value first.
+      {"a read that stops partway, in a table whose key is split in two",
+       two_leaves([&](std::string& bytes) {
+         stop_at_key0050(bytes);
+         bytes.at(bytes.find("key TEXT PRIMARY") + 1) = ',';
        }),
        "database disk image is malformed",
        {{"key0050", std::nullopt}}},
