@@ -189,6 +189,8 @@ TEST_F(Mistakes, ASecondGameOnAFolderInUseEndsAtOnceAndChangesNothingThere) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t holder = fork();
+  // A kill of -1 would reach every process that the test may signal.
+  ASSERT_GE(holder, 0);
   if (holder == 0) {
     close(ready[0]);
     try {

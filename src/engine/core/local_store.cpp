@@ -152,6 +152,13 @@ void RemoveReadersJournal(const Path& file) {
   if (fs::exists(log, ignored) && !MayWrite(log) && fs::file_size(log, ignored) == 0) fs::remove(log, ignored);
 }
 
+// Stops with "cannot write FILE: CAUSE" where the game may not write it.
+void RefuseIfUnwritable(const Path& file) {
+  if (const std::optional<std::string> refusal = WriteRefusal(file)) {
+    throw UnreachableDatabase(fmt::format("cannot write {}: {}", file.string(), *refusal));
+  }
+}
+
 // Opens the store and reads into `values` every row that SQLite gives back. Gives the first damage found.
 std::optional<std::string> Read(const Path& file) { return ReadStore(file, database, values); }
 
@@ -190,9 +197,13 @@ void Mend(const Path& file, const std::string& damage) {
   database.reset();
   const Path fresh = fmt::format("{}.{}.new", file.string(), getpid());
   try {
-    // SQLite removes the journal as the last connection closes. One that stays means that another program has the
-    // file open, and would go on writing that journal beside the new store.
-    if (fs::exists(Journal(file))) Fail("another program has it open");
+    // SQLite removes the journal as the last connection closes, unless it could only read it, as where the game may
+    // not write it. One that stays otherwise means that another program has the file open, and would go on writing
+    // that journal beside the new store.
+    if (fs::exists(Journal(file))) {
+      RefuseIfUnwritable(Journal(file));
+      Fail("another program has it open");
+    }
     RemoveStoppedMends(file);
     WriteStore(fresh);
     SetAsideFor(file, fresh);
@@ -238,11 +249,7 @@ void LocalStore::Open(const Path& folder) {
   if (!fs::exists(file, unknown) && !unknown) TakeBackStoppedMend(file);
   // SQLite would open it to read only, and leave its journals beside it with the file's permissions, so that they
   // would stop it even once the file may be written.
-  if (fs::exists(file, unknown)) {
-    if (const std::optional<std::string> refusal = WriteRefusal(file)) {
-      throw UnreachableDatabase(fmt::format("cannot write {}: {}", file.string(), *refusal));
-    }
-  }
+  if (fs::exists(file, unknown)) RefuseIfUnwritable(file);
   RemoveReadersJournal(file);
   std::optional<std::string> damage = Read(file);
   if (damage && values.empty()) {

@@ -1,5 +1,8 @@
 #include "engine/core/store_reading.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -12,19 +15,38 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
-// The table's two columns are taken by where they stand and not by name: one bit can rename a column in the schema's
-// text, and SQLite still gives every row under the new name. The table is its key's b-tree, so SQLite walks it from
-// the other end without a sort, and reaches the rows past damage that stops the read from the first key.
-constexpr const char* kFromTheFirstKey =
-    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t";
-constexpr const char* kFromTheLastKey =
-    "WITH t(k, v) AS (SELECT * FROM store) SELECT typeof(k), CAST(k AS TEXT), v FROM t ORDER BY k DESC";
+// The table's columns are taken by where they stand and not by name: one bit can rename a column in the schema's text,
+// or make a letter of its name a comma and split it in two, and SQLite still gives every row. Only where each column
+// stands and which is the table's key are read from the file, and each column is given a name of the read's own. A
+// row holds its key first and then its value, and SQLite gives the key's column wherever the schema puts it, so the
+// value is the first column besides the key. The table is its key's b-tree, so SQLite walks it from the other end
+// without a sort, and reaches the rows past damage that stops the read from the first key.
+std::string ReadingOf(Database& source, bool in_key_order) {
+  const std::vector<Database::Row> columns = source.Run("SELECT pk FROM pragma_table_info('store') ORDER BY cid");
+  std::vector<std::string> names;
+  size_t key = 0;
+  for (size_t column = 0; column < std::max<size_t>(columns.size(), 2); ++column) {
+    names.push_back(fmt::format("c{}", column));
+    if (column < columns.size() && columns[column].Int(0) == 1) key = column;
+  }
+  const std::string& key_name = names[key];
+  const std::string& value_name = names[key == 0 ? 1 : 0];
+  std::string reading =
+      fmt::format("WITH t({0}) AS (SELECT * FROM store) SELECT typeof({1}), CAST({1} AS TEXT), {2} FROM t",
+                  fmt::join(names, ", "), key_name, value_name);
+  if (!in_key_order) reading += fmt::format(" ORDER BY {} DESC", key_name);
+  return reading;
+}
 
 // A file that holds nothing yet is one that the game begins: a new one, or the page that a first start wrote before
 // it stopped short of making the table. The table takes a page of its own, so a file of more pages without it has
-// lost it to damage, and stays as it is, to be set aside with every byte that it held.
-bool HoldsNothingYet(Database& store) {
-  return store.Run("PRAGMA page_count").at(0).Int(0) <= 1 &&
+// lost it to damage, and stays as it is, to be set aside with every byte that it held. The count of pages that the
+// header gives may itself be damaged, so the file's own size must agree.
+bool HoldsNothingYet(const Path& file, Database& store) {
+  std::error_code unknown;
+  const uintmax_t size = fs::file_size(file, unknown);
+  return !unknown && size <= static_cast<uintmax_t>(store.Run("PRAGMA page_size").at(0).Int(0)) &&
+         store.Run("PRAGMA page_count").at(0).Int(0) <= 1 &&
          store.Run("SELECT count(*) FROM sqlite_schema").at(0).Int(0) == 0;
 }
 
@@ -50,7 +72,7 @@ bool ReadRows(Database& source, const Path& file, bool in_key_order, std::map<st
     if (!damage) damage = std::move(what);
   };
   const std::optional<std::string> stop = DamageIn([&] {
-    source.Each(in_key_order ? kFromTheFirstKey : kFromTheLastKey, {}, [&](Database::Row row) {
+    source.Each(ReadingOf(source, in_key_order).c_str(), {}, [&](Database::Row row) {
       const std::string& type = row.Text(0);
       if (type == "null") return note(fmt::format("{}: a key is missing", file.string()));
       if (type != "text") note(fmt::format("{}: a key is not text", file.string()));
@@ -73,7 +95,7 @@ std::optional<std::string> ReadStore(const Path& file, std::optional<Database>& 
   values.clear();
   std::optional<std::string> damage = DamageIn([&] {
     database.emplace(file);
-    if (HoldsNothingYet(*database)) BeginStore(*database);
+    if (HoldsNothingYet(file, *database)) BeginStore(*database);
   });
   std::map<std::string, Found, std::less<>> found;
   const auto read = [&](Database& source) {

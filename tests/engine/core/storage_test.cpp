@@ -300,6 +300,27 @@ class Storage : public testing::Test {
     EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable.2")) << name;
   }
 
+  // Runs `start` as the store's own user, and gives what it gives. Root may write any file, so where the tests run as
+  // root, all in the folder is given to nobody, and a child process runs `start` as nobody.
+  bool AsItsUser(const std::function<bool()>& start) const {
+    if (geteuid() != 0) return start();
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+    }
+    EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      const bool passed = setgid(kNobody) == 0 && setuid(kNobody) == 0 && start();
+      // The log of this process is not the test's, so what it says goes to the test's output.
+      for (const std::string& line : LogLines()) fmt::print(stderr, "{}\n", line);
+      _exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
   void EmptyTheFolder() {
     LocalStore::Close();
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry);
@@ -390,6 +411,13 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
       // The count of the first page's cells: the schema loses the table, and its rows lie on pages that the schema no
       // longer names. The file is set aside as it is, with no empty table added to it.
       {[&] { WriteWithByte(104, 0); }, "no such table: store"},
+      // The same, where the header's count of pages says one too: the file's size still shows that it is not one
+      // that a first start left.
+      {[&] {
+         WriteWithByte(104, 0);
+         DamageTheFile([](std::string& bytes) { bytes.replace(28, 4, std::string("\0\0\0\1", 4)); });
+       },
+       "no such table: store"},
       {schema("CREATE TABLE store (key TEXT, value)"),
        "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
       {schema("CREATE TABLE store (key TEXT PRIMARY KEY, value); INSERT INTO store VALUES (NULL, 1)"),
@@ -399,7 +427,10 @@ TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
              "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO store VALUES ('a', 'x')")();
          OversizeTheValue();
        },
-       "string or blob too big"}};
+       "string or blob too big"},
+      // A file of one page like the one that a first start leaves, but with something in its schema: not one that
+      // the game begins.
+      {schema("CREATE VIEW other AS SELECT 1"), "no such table: store"}};
   ExpectError("store.sqlite");
   for (size_t i = 0; i < damages.size(); ++i) {
     LocalStore::Close();
@@ -556,6 +587,23 @@ TEST_F(Storage, EveryKeyThatAReadOfADamagedStoreGivesKeepsItsValue) {
       // be written finds the name that saves do not use.
       {"a column renamed", first_start([](std::string& bytes) { bytes.at(bytes.find("value) WITHOUT")) ^= 1; }),
        "no such column: value"},
+      // The bit that makes its "l" a comma splits it in two, and SQLite gives each row a third column, empty. Both
+      // reads take the columns where they stand.
+      {"a read that stops partway, in a table whose value is split in two",
+       two_leaves([&](std::string& bytes) {
+         stop_at_key0050(bytes);
+         bytes.at(bytes.find("value) WITHOUT") + 2) ^= 0x40;
+       }),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt}}},
+      // The same of the key: SQLite gives the key's column where the schema puts it, second, and the value first.
+      {"a read that stops partway, in a table whose key is split in two",
+       two_leaves([&](std::string& bytes) {
+         stop_at_key0050(bytes);
+         bytes.at(bytes.find("key TEXT PRIMARY") + 1) = ',';
+       }),
+       "database disk image is malformed",
+       {{"key0050", std::nullopt}}},
       // The same of the key, where the read from the last key walks the table in the key's order.
       {"a read that stops partway, in a table whose key is renamed",
        two_leaves([&](std::string& bytes) {
@@ -748,30 +796,14 @@ TEST_F(Storage, TheJournalsThatAReadOnlyConnectionLeftStopNoStartOnceTheStoreMay
   }
   std::filesystem::permissions(store_, perms::owner_write, std::filesystem::perm_options::add);
 
-  // Root may write any file, and SQLite's index of another's could stop only a user who may not.
-  const auto as_its_user = [&](const std::function<bool()>& start) {
-    if (geteuid() != 0) return start();
-    constexpr uid_t kNobody = 65534;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
-      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
-    }
-    EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      const bool started = setgid(kNobody) == 0 && setuid(kNobody) == 0 && start();
-      // The log of this process is not the test's, so what it says goes to the test's output.
-      for (const std::string& line : LogLines()) fmt::print(stderr, "{}\n", line);
-      _exit(started && Logged(store_.string() + ": row not in PRIMARY KEY order for store") ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  };
-  EXPECT_TRUE(as_its_user([&] {
+  // SQLite's index of another's could stop only a user who may not write it.
+  EXPECT_TRUE(AsItsUser([&] {
+    const std::string mended = store_.string() + ": row not in PRIMARY KEY order for store";
+    ExpectError(mended);
     if (!Guard([&] { Reopen(); })) return false;
     LocalStore::SetText("delta", "delta");
     Reopen();
-    return LocalStore::GetText("zravo") == "bravo" && LocalStore::GetText("charlie") == "charlie" &&
+    return Logged(mended) && LocalStore::GetText("zravo") == "bravo" && LocalStore::GetText("charlie") == "charlie" &&
            LocalStore::GetText("delta") == "delta";
   }));
   EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
@@ -959,8 +991,9 @@ TEST_F(Storage, AStoreOnAFileSystemMountedToBeReadOnlyStopsTheStartWithThatCause
   EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
-// A log that may not be written but holds saves is not one that a connection that only reads left. Root may write
-// it, and its start reads the saves; its own user's start stops, and neither the store nor the log changes.
+// A log that may not be written but holds saves is not one that a connection that only reads left. Its own user's
+// start stops with the cause, and neither the store nor the log changes; root may write it, and its start reads the
+// saves.
 TEST_F(Storage, ALogThatMayNotBeWrittenButHoldsSavesKeepsThem) {
   using std::filesystem::perms;
   Reopen();
@@ -981,17 +1014,23 @@ TEST_F(Storage, ALogThatMayNotBeWrittenButHoldsSavesKeepsThem) {
   std::filesystem::permissions(log, perms::owner_read | perms::group_read | perms::others_read);
   const std::optional<std::string> store_before = TryReadFile(store_), log_before = TryReadFile(log);
 
-  if (geteuid() != 0) AllowError(store_.string());
-  if (Guard([&] { Reopen(); })) {
-    EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
-    Reopen();
-    EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
-    EXPECT_EQ(LocalStore::GetText("kept"), "old");
-  } else {
-    EXPECT_NE(geteuid(), 0);
-    EXPECT_TRUE(TryReadFile(store_) == store_before);
-    EXPECT_TRUE(TryReadFile(log) == log_before);
-  }
+  const std::string stopped = fmt::format(
+      "{}: attempt to write a readonly database; it stays where it is, as no new store can take its place: cannot "
+      "write {}: its permissions forbid it",
+      store_.string(), log.string());
+  EXPECT_TRUE(AsItsUser([&] {
+    ExpectError(stopped);
+    return !Guard([&] { Reopen(); }) && LogLines().back() == stopped;
+  }));
+  EXPECT_TRUE(TryReadFile(store_) == store_before);
+  EXPECT_TRUE(TryReadFile(log) == log_before);
+
+  if (geteuid() != 0) return;
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("saved"), "in the log");
+  EXPECT_EQ(LocalStore::GetText("kept"), "old");
 }
 
 TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
@@ -999,6 +1038,8 @@ TEST_F(Storage, AKillWhileSavingLeavesTheOldDataOrTheNew) {
   WriteFileSafely(file_, page(0));
   for (int kill_number = 0; kill_number < 200; ++kill_number) {
     const pid_t saver = fork();
+    // A kill of -1 would reach every process that the test may signal.
+    ASSERT_GE(saver, 0);
     if (saver == 0) {
       Reopen();
       for (int number = LocalStore::GetInt("saved") + 1;; ++number) {
