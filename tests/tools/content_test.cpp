@@ -263,6 +263,21 @@ TEST(Content, EveryPanelThatStopsIsNamedNotOnlyTheFirst) {
   CheckPackage(sources.path(), package.path());
 }
 
+TEST(Content, ALayoutThatCannotBeLoadedNamesItsPanelsFileAndLaterFaultsAreLoggedPlainly) {
+  const TemporaryFolder sources, package;
+  BuildChangedContent(sources, package, "panels/battle/MainPanel.json", R"("m_Slider": "charge")",
+                      R"("m_Slider": "charges")");
+  // The templates' own check names the asset; the panel's set-up loads it again and names the file to mend.
+  AllowError(R"(MainPanel/skills/skill0: SkillPower: m_Slider: there is no node "charges")");
+  ExpectError("panels/battle/MainPanel.json: templates-MainPanel-");
+  ExpectError(R"(panels/battle/MainPanel.json: setting the panel up stops: the panel "MainPanel" has no layout)");
+  CheckPackage(sources.path(), package.path());
+  // The rehearsal gives the engine's faults back to the log when it ends, after a set-up that stopped too.
+  AllowError("a fault after the check");
+  engine::Guard([] { engine::Fail("a fault after the check"); });
+  EXPECT_EQ(LogLines().back(), "a fault after the check");
+}
+
 // Content in which the main menu's tab lacks its rules and another panel stops: the tab is opened, and names what it
 // lacks, unless the start stops before it or it reaches the panel that stopped.
 struct BrokenBesideTheTab {
