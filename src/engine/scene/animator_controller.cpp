@@ -168,9 +168,12 @@ class ControllerReader {
   ControllerReader(const Json& json, Controller::Budget& budget)
       : text_(ReadDocument<ControllerText>(json)), parts_(text_.model.get()), budget_(budget) {
     if (text_.model) {
-      for (const AnimationClip& clip : text_.model->clips) clips_[clip.name] = clip;
+      budget_.Hold(text_.model);
+      for (const AnimationClip& clip : text_.model->clips) clips_[clip.name] = &clip;
     }
-    for (const auto& [name, clip] : text_.clips.Members()) clips_[name] = AnimationClip::FromJson(name, clip);
+    for (const auto& [name, clip] : text_.clips.Members()) {
+      clips_[name] = &(written_clips_[name] = AnimationClip::FromJson(name, clip));
+    }
     if (text_.layers.empty()) text_.layers.push_back(LayerOfAllClips());
   }
 
@@ -197,7 +200,7 @@ class ControllerReader {
     const std::string& clip_name = text.clip.empty() ? text.name : text.clip;
     const auto found = clips_.find(clip_name);
     if (found == clips_.end()) Fail("there is no clip \"{}\"", clip_name);
-    const AnimationClip& clip = found->second;
+    const AnimationClip& clip = *found->second;
     // Each state holds its own copy of the tracks that it plays, so a clip on many states counts once for each.
     std::vector<const AnimationTrack*> kept;
     for (const AnimationTrack& track : clip.tracks) {
@@ -253,7 +256,10 @@ class ControllerReader {
 
   ControllerText text_;
   PartSpans parts_;
-  std::map<std::string, AnimationClip> clips_;
+  // The model's clips are not copied: the animators of a template may each write a controller on one model, and
+  // only the states' clips count against the budget.
+  std::map<std::string, AnimationClip> written_clips_;
+  std::map<std::string, const AnimationClip*> clips_;
   Controller controller_;
   std::map<std::string, int, std::less<>> target_index_;  // Of each of the controller's targets, by its path.
   Controller::Budget& budget_;

@@ -32,8 +32,13 @@ struct AnimatorController {
     size_t events = 0;
     size_t name_bytes = 0;  // Of the parts that their tracks move and of their clips' events.
 
+    // Keeps an asset that a controller read until the budget closes. A controller keeps none of its model, so the many
+    // animators of a template that write controllers on one model would each read it anew.
+    void Hold(Asset<void> asset) { held_.push_back(std::move(asset)); }
+
    private:
     Budget* outer_;
+    std::vector<Asset<void>> held_;
   };
 
   struct Condition {

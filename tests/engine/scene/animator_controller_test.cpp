@@ -32,6 +32,8 @@ constexpr int kClipParts = 64;
 // Far longer than a controller of these takes to read, and far shorter than walking from each track to the top of the
 // model, or through all the parts found so far, would take.
 constexpr auto kMoment = std::chrono::seconds(4);
+// Animators in one template, each of which would read a model anew, or copy its clips, in some 20 ms.
+constexpr int kAnimators = 500;
 
 // The parts "body", with "arm" below it, and "leg": a model's scenes and nodes.
 constexpr std::string_view kRig =
@@ -239,6 +241,22 @@ TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerM
                     {key, key + ".json", fmt::format(R"({{"children": [{}]}})", fmt::join(cases[i].children, ", "))});
     EXPECT_EQ(Assets::Load<Template>(key) != nullptr, cases[i].read) << i;
   }
+}
+
+// The controllers that the animators of a template write read their model once and find its clips without a copy of
+// them: a template of a few tens of KB, whose animators each write one on a model at the key budget and play nothing,
+// reads at once.
+TEST(ControllerFiles, ManyAnimatorsThatWriteControllersOnOneModelReadAtOnce) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind,
+                  {"keyed", "keyed.gltf", RigGltf(kKeys / kStates, {{"walk", std::vector(kStates, 0)}})});
+  const std::vector<std::string> children(
+      kAnimators, R"({"name": "a", "Animator": {"model": "keyed", "layers": [{"states": []}]}})");
+  Assets::Provide(Template::kKind,
+                  {"many", "many.json", fmt::format(R"({{"children": [{}]}})", fmt::join(children, ", "))});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_NE(Assets::Load<Template>("many"), nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
 }
 
 }  // namespace
