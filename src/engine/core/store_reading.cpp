@@ -41,12 +41,21 @@ std::string ReadingOf(Database& source, bool in_key_order) {
 // A file that holds nothing yet is one that the game begins: a new one, or the page that a first start wrote before
 // it stopped short of making the table. The table takes a page of its own, so a file of more pages without it has
 // lost it to damage, and stays as it is, to be set aside with every byte that it held. The count of pages that the
-// header gives may itself be damaged, so the file's own size must agree.
+// header gives may itself be damaged, so the file's own size must agree. Until the log is first moved into the file,
+// the table and every save lie in the log, whose frames SQLite passes over from the first that damage breaks: a first
+// start writes no more there than the table's two pages, so a longer log holds saves that damage hides.
 bool HoldsNothingYet(const Path& file, Database& store) {
+  constexpr uintmax_t kLogHeader = 32;
+  constexpr uintmax_t kFrameHeader = 24;
+  constexpr uintmax_t kTablePages = 2;
+  const auto page_size = static_cast<uintmax_t>(store.Run("PRAGMA page_size").at(0).Int(0));
   std::error_code unknown;
   const uintmax_t size = fs::file_size(file, unknown);
-  return !unknown && size <= static_cast<uintmax_t>(store.Run("PRAGMA page_size").at(0).Int(0)) &&
-         store.Run("PRAGMA page_count").at(0).Int(0) <= 1 &&
+  if (unknown || size > page_size) return false;
+  std::error_code no_log;
+  const uintmax_t log_size = fs::file_size(file.string() + "-wal", no_log);
+  if (!no_log && log_size > kLogHeader + kTablePages * (kFrameHeader + page_size)) return false;
+  return store.Run("PRAGMA page_count").at(0).Int(0) <= 1 &&
          store.Run("SELECT count(*) FROM sqlite_schema").at(0).Int(0) == 0;
 }
 

@@ -376,11 +376,25 @@ TEST_F(Storage, ADamagedStoreIsSetAside) {
 // A first start that stops before it makes the table leaves an empty file, or the one page that SQLite writes as it
 // opens it. Neither is damage: the store is begun in it as in a new one.
 TEST_F(Storage, TheFileThatAStoppedFirstStartLeftBeginsTheStore) {
-  for (const bool first_page : {false, true}) {
+  enum class Left { kNothing, kFirstPage, kTableUnfinished };
+  for (const Left left : {Left::kNothing, Left::kFirstPage, Left::kTableUnfinished}) {
+    const int first_page = static_cast<int>(left);
     EmptyTheFolder();
-    if (first_page) {
+    if (left == Left::kFirstPage) {
       Database(store_).Run("PRAGMA page_count");
       ASSERT_EQ(std::filesystem::file_size(store_), 4096);
+    } else if (left == Left::kTableUnfinished) {
+      // Killed as it wrote its table into the log: the frames are there, but the last is not yet marked as the one
+      // that ends the table's writing.
+      const pid_t starter = fork();
+      ASSERT_GE(starter, 0);
+      if (starter == 0) _exit(Guard([&] { Reopen(); }) ? 0 : 1);
+      waitpid(starter, nullptr, 0);
+      const Path log = store_.string() + "-wal";
+      std::string bytes = ReadFile(log);
+      ASSERT_EQ(bytes.size(), 32 + 2 * (24 + 4096));
+      bytes.replace(32 + 24 + 4096 + 4, 4, std::string(4, '\0'));
+      WriteFileSafely(log, bytes);
     } else {
       WriteFileSafely(store_, "");
     }
@@ -392,6 +406,40 @@ TEST_F(Storage, TheFileThatAStoppedFirstStartLeftBeginsTheStore) {
     EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()), std::vector<std::string>{}) << first_page;
     EXPECT_FALSE(std::filesystem::exists(store_.string() + ".unreadable")) << first_page;
   }
+}
+
+// Until the log is first moved into the file, the file is the page that a first start writes and every save lies in
+// the log. Damage that SQLite passes over there must not pass for a first start that stopped, nor lose the saves
+// without a word.
+TEST_F(Storage, SavesThatADamagedLogHidesAreNotTakenForAFirstStart) {
+  EmptyTheFolder();
+  // A game killed after its first saves leaves them in the log.
+  const pid_t saver = fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    const bool saved = Guard([&] {
+      Reopen();
+      for (int i = 0; i < 50; ++i) LocalStore::SetText(fmt::format("key{}", i), "saved");
+    });
+    _exit(saved ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(saver, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const Path log = store_.string() + "-wal";
+  ASSERT_EQ(std::filesystem::file_size(store_), 4096);
+  // A byte of the first frame's page: SQLite then passes over every frame.
+  std::string bytes = ReadFile(log);
+  bytes.at(32 + 24 + 100) ^= 1;
+  WriteFileSafely(log, bytes);
+  const std::string damaged = ReadFile(store_);
+
+  ExpectError(store_.string() + ": no such table: store; it is set aside and a new one begun");
+  Reopen();
+  EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
+  LocalStore::SetText("kept", "new");
+  Reopen();
+  EXPECT_EQ(LocalStore::GetText("kept"), "new");
 }
 
 TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
