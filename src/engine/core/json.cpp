@@ -1,9 +1,12 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/fault.h"
+#include "engine/core/json_shape.h"
 #include "engine/core/numbers.h"
 
 namespace engine {
@@ -13,25 +16,97 @@ using Raw = nlohmann::ordered_json;
 
 // Copying and printing recurse, so outside text must not nest without end.
 constexpr int kDeepestNesting = 200;
+// A value costs up to some 115 bytes once parsed, so a text of a few MB could hold a GB. The most that a controller's
+// own limits let its text hold is some 6.3 million.
+constexpr size_t kMostValues = 8'388'608;
 
 const Raw& Expect(const Raw& value, bool fits, std::string_view kind) {
   if (!fits) Fail("expected {}, found {}", kind, value.type_name());
   return value;
 }
 
-int NestingOf(std::string_view text) {
-  int depth = 0;
-  int deepest = 0;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted && c == '\\') ++i;
-    if (!quoted && (c == '[' || c == '{')) deepest = std::max(deepest, ++depth);
-    if (!quoted && (c == ']' || c == '}')) --depth;
+// Builds a value as the library's own parse does, member by member, but finds a name among the members of its object
+// read before it by an index, where the library's ordered objects search them one by one, at a cost of members squared.
+// A name given twice keeps its first place and takes its last value.
+class Builder {
+ public:
+  explicit Builder(Raw& root) : root_(root) {}
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Raw::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Raw::number_unsigned_t value) { return Add(value); }
+  bool number_float(Raw::number_float_t value, const std::string&) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Raw::binary_t& value) { return Add(std::move(value)); }
+
+  bool start_object(size_t) {
+    open_.push_back({Place(Raw::value_t::object)});
+    return true;
   }
-  return deepest;
-}
+  bool key(std::string& name) {
+    Open& open = open_.back();
+    Raw::object_t::Container& members = open.value->get_ref<Raw::object_t&>();
+    member_ = nullptr;
+    // A small object, as most are, is searched: an index would cost more than it saves.
+    if (members.size() < kSearchedMembers) {
+      const auto found = std::ranges::find(members, name, &Raw::object_t::value_type::first);
+      if (found != members.end()) member_ = &found->second;
+    } else {
+      if (open.places.empty()) {
+        for (size_t i = 0; i < members.size(); ++i) open.places.emplace(members[i].first, i);
+      }
+      const auto [place, added] = open.places.emplace(name, members.size());
+      if (!added) member_ = &members[place->second].second;
+    }
+    if (!member_) member_ = &members.emplace_back(std::move(name), nullptr).second;
+    return true;
+  }
+  bool end_object() {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(size_t) {
+    open_.push_back({Place(Raw::value_t::array)});
+    return true;
+  }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  // The library's own error, as its own parse throws it.
+  template <class Error>
+  bool parse_error(size_t, const std::string&, const Error& error) {
+    throw error;
+  }
+
+ private:
+  static constexpr size_t kSearchedMembers = 16;
+
+  struct Open {
+    Raw* value;
+    std::unordered_map<std::string, size_t> places;  // Of an object's members by name, once it has many.
+  };
+
+  // At the root, at the end of the open list, or as the member just named.
+  template <class Value>
+  bool Add(Value&& value) {
+    Place(std::forward<Value>(value));
+    return true;
+  }
+  template <class Value>
+  Raw* Place(Value&& value) {
+    if (!open_.empty() && open_.back().value->is_array())
+      return &open_.back().value->emplace_back(std::forward<Value>(value));
+    Raw* place = open_.empty() ? &root_ : member_;
+    *place = Raw(std::forward<Value>(value));
+    return place;
+  }
+
+  Raw& root_;
+  std::vector<Open> open_;
+  Raw* member_ = nullptr;
+};
 
 }  // namespace
 
@@ -59,9 +134,14 @@ Json Json::Object(std::initializer_list<Member> members) {
 }
 
 Json Json::Parse(std::string_view text) {
-  if (NestingOf(text) > kDeepestNesting) Fail("the JSON is nested too deeply");
+  const JsonShape shape = ShapeOf(text);
+  if (shape.nesting > kDeepestNesting) Fail("the JSON is nested too deeply");
+  if (shape.values > kMostValues) Fail("the JSON holds more than {} values", kMostValues);
   try {
-    return Wrap(Raw::parse(text));
+    Raw value;
+    Builder builder(value);
+    Raw::sax_parse(text, &builder);
+    return Wrap(std::move(value));
   } catch (const Raw::parse_error& error) {
     // The library's own message quotes the text, which may hold a secret.
     const std::string_view read = text.substr(0, error.byte);
