@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
+#include <numeric>
+#include <vector>
 
 #include "engine/core/fault.h"
 #include "engine/core/json_shape.h"
@@ -25,9 +26,37 @@ const Raw& Expect(const Raw& value, bool fits, std::string_view kind) {
   return value;
 }
 
-// Builds a value as the library's own parse does, member by member, but finds a name among the members of its object
-// read before it by an index, where the library's ordered objects search them one by one, at a cost of members squared.
-// A name given twice keeps its first place and takes its last value.
+using Members = Raw::object_t::Container;
+
+// Where a name is given twice, its first place takes its last value and the later places are dropped. The names are
+// sorted, not hashed: a text could bring many names of one hash.
+void KeepFirstPlaces(Members& members) {
+  std::vector<size_t> order(members.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, [&](size_t a, size_t b) {
+    const int by_name = members[a].first.compare(members[b].first);
+    return by_name < 0 || (by_name == 0 && a < b);
+  });
+  std::vector<bool> dropped(members.size());
+  bool any = false;
+  for (size_t first = 0, next = 1; first < order.size(); first = next++) {
+    for (; next < order.size() && members[order[next]].first == members[order[first]].first; ++next)
+      dropped[order[next]] = true;
+    if (next - first == 1) continue;
+    members[order[first]].second = std::move(members[order[next - 1]].second);
+    any = true;
+  }
+  if (!any) return;
+  Members kept;
+  for (size_t place = 0; place < members.size(); ++place) {
+    if (!dropped[place]) kept.emplace_back(std::move(members[place]));
+  }
+  members = std::move(kept);
+}
+
+// Builds a value as the library's own parse does, but where the library's ordered objects search the members read
+// before each name, one by one, at a cost of members squared, a large object's names are sorted once. A name given
+// twice keeps its first place and takes its last value.
 class Builder {
  public:
   explicit Builder(Raw& root) : root_(root) {}
@@ -41,33 +70,26 @@ class Builder {
   bool binary(Raw::binary_t& value) { return Add(std::move(value)); }
 
   bool start_object(size_t) {
-    open_.push_back({Place(Raw::value_t::object)});
+    open_.push_back(Place(Raw::value_t::object));
     return true;
   }
   bool key(std::string& name) {
-    Open& open = open_.back();
-    Raw::object_t::Container& members = open.value->get_ref<Raw::object_t&>();
-    member_ = nullptr;
-    // A small object, as most are, is searched: an index would cost more than it saves.
-    if (members.size() < kSearchedMembers) {
-      const auto found = std::ranges::find(members, name, &Raw::object_t::value_type::first);
-      if (found != members.end()) member_ = &found->second;
-    } else {
-      if (open.places.empty()) {
-        for (size_t i = 0; i < members.size(); ++i) open.places.emplace(members[i].first, i);
-      }
-      const auto [place, added] = open.places.emplace(name, members.size());
-      if (!added) member_ = &members[place->second].second;
-    }
-    if (!member_) member_ = &members.emplace_back(std::move(name), nullptr).second;
+    Members& members = open_.back()->get_ref<Raw::object_t&>();
+    // A small object, as most are, is searched as each name comes. The names of a larger one are put in order once
+    // it closes.
+    const auto found = members.size() < kSearchedMembers ? std::ranges::find(members, name, &Members::value_type::first)
+                                                         : members.end();
+    member_ = found != members.end() ? &found->second : &members.emplace_back(std::move(name), nullptr).second;
     return true;
   }
   bool end_object() {
+    Members& members = open_.back()->get_ref<Raw::object_t&>();
+    if (members.size() > kSearchedMembers) KeepFirstPlaces(members);
     open_.pop_back();
     return true;
   }
   bool start_array(size_t) {
-    open_.push_back({Place(Raw::value_t::array)});
+    open_.push_back(Place(Raw::value_t::array));
     return true;
   }
   bool end_array() {
@@ -83,11 +105,6 @@ class Builder {
  private:
   static constexpr size_t kSearchedMembers = 16;
 
-  struct Open {
-    Raw* value;
-    std::unordered_map<std::string, size_t> places;  // Of an object's members by name, once it has many.
-  };
-
   // At the root, at the end of the open list, or as the member just named.
   template <class Value>
   bool Add(Value&& value) {
@@ -96,15 +113,14 @@ class Builder {
   }
   template <class Value>
   Raw* Place(Value&& value) {
-    if (!open_.empty() && open_.back().value->is_array())
-      return &open_.back().value->emplace_back(std::forward<Value>(value));
+    if (!open_.empty() && open_.back()->is_array()) return &open_.back()->emplace_back(std::forward<Value>(value));
     Raw* place = open_.empty() ? &root_ : member_;
     *place = Raw(std::forward<Value>(value));
     return place;
   }
 
   Raw& root_;
-  std::vector<Open> open_;
+  std::vector<Raw*> open_;  // The lists and objects begun and not yet ended.
   Raw* member_ = nullptr;
 };
 

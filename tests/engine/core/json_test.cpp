@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <numeric>
 #include <string>
 
 #include "engine/core/fault.h"
@@ -29,12 +30,12 @@ std::string ErrorOf(std::string_view text) {
   }
 }
 
-// An object of `count` members, each of a name that is its place and of that value, and the names of `again` given
-// again at its end with the value "last".
+// An object of `count` members, each of a name that is its place and of that value, and then the names of `again`,
+// the first of them with the value `count`, the next `count + 1`, and so on.
 std::string Members(int count, const std::vector<int>& again) {
   std::string text = "{";
   for (int i = 0; i < count; ++i) text += fmt::format(R"({}"{}":{})", i == 0 ? "" : ",", i, i);
-  for (const int name : again) text += fmt::format(R"(,"{}":"last")", name);
+  for (size_t i = 0; i < again.size(); ++i) text += fmt::format(R"(,"{}":{})", again[i], count + i);
   return text + "}";
 }
 
@@ -44,19 +45,21 @@ TEST(Json, AnObjectOfManyMembersReadsAtOnceInOrderWithTheLastValueOfANameGivenTw
   EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
   EXPECT_EQ(Json::Parse(R"([{"a":1},{"a":2,"b":{"a":3}},{"b":4,"a":5,"b":6}])").Dump(),
             R"([{"a":1},{"a":2,"b":{"a":3}},{"b":6,"a":5}])");
-  const std::vector<int> again{0, 15, 16, kManyMembers / 2, kManyMembers - 1};
+  const std::vector<int> again{0, 15, 16, kManyMembers / 2, 0, kManyMembers - 1, 16};
   const std::string object = Members(kManyMembers, again);
   const auto start = std::chrono::steady_clock::now();
   const Json read = Json::Parse(fmt::format("[{},{}]", object, Members(kManyMembers, {})));
   EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
+  std::vector<int> values(kManyMembers);
+  std::iota(values.begin(), values.end(), 0);
+  for (size_t i = 0; i < again.size(); ++i) values[again[i]] = kManyMembers + static_cast<int>(i);
   ASSERT_EQ(read.Size(), 2);
   for (int list = 0; list < 2; ++list) {
     const std::vector<Json::Member> members = read[list].Members();
     ASSERT_EQ(members.size(), kManyMembers) << list;
     for (int i = 0; i < kManyMembers; ++i) {
       ASSERT_EQ(members[i].first, std::to_string(i)) << list;
-      const bool last = list == 0 && std::ranges::count(again, i) > 0;
-      ASSERT_EQ(members[i].second.Dump(), last ? R"("last")" : std::to_string(i)) << list << " " << i;
+      ASSERT_EQ(members[i].second.Int(), list == 0 ? values[i] : i) << list << " " << i;
     }
   }
 }
@@ -75,7 +78,7 @@ TEST(Json, WhatIsNotJsonIsRefusedWithWhereItGoesWrong) {
       {R"(["\u12"])", "malformed JSON at line 1, byte 7"},
       // In an object past the members that are searched one by one.
       {Members(40, {}).insert(100, "x"), "malformed JSON at line 1, byte 101"},
-      {ReplaceAll(Members(40, {3}), R"("last")", "tru"), "malformed JSON at line 1, byte 309"},
+      {ReplaceAll(Members(40, {3}), R"("3":40)", R"("3":tru)"), "malformed JSON at line 1, byte 309"},
       {"[1e500]", "a number in the JSON is out of range"},
       {std::string(201, '[') + std::string(201, ']'), "the JSON is nested too deeply"},
   };
