@@ -84,7 +84,7 @@ bool HasNoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || err
 
 constexpr std::string_view kTemporaryEnd = ".tmp";
 
-// Replace writes PATH.<process>.tmp and renames it to PATH, so that a process's own temporary is found again by name.
+// Replace writes PATH.<process>.tmp and then renames it to PATH.
 Path TemporaryOf(const Path& path) { return fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryEnd); }
 
 // True for the name of a temporary of `file` in any process.
