@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -81,9 +82,26 @@ AsideName AsideNameOf(const Path& path) {
 // Where a file system has no second names for a file, such as FAT and exFAT, `link` fails with one of these.
 bool HasNoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// Replace writes PATH.<process>.tmp and then renames it to PATH.
+Path TemporaryOf(const Path& path) { return fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryEnd); }
+
+// True for the name of a temporary of `file` in any process.
+bool IsTemporaryOf(std::string_view name, const Path& file) {
+  const std::string first = file.filename().string() + ".";
+  if (name.size() <= first.size() + kTemporaryEnd.size() || !name.starts_with(first) ||
+      !name.ends_with(kTemporaryEnd)) {
+    return false;
+  }
+  name.remove_prefix(first.size());
+  name.remove_suffix(kTemporaryEnd.size());
+  return name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void Replace(const Path& path, std::string_view bytes, Access access, bool durably) {
   const Path folder = fs::absolute(path).parent_path();
-  const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  const Path temporary = TemporaryOf(path);
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   fs::remove(temporary, ignored);
@@ -110,6 +128,20 @@ std::string ReadFile(const Path& path) {
 void WriteFileSafely(const Path& path, std::string_view bytes, Access access) { Replace(path, bytes, access, true); }
 
 void WriteFile(const Path& path, std::string_view bytes) { Replace(path, bytes, Access::kEveryone, false); }
+
+void RemoveStoppedWrites(const Path& file) {
+  const Path folder = fs::absolute(file).parent_path();
+  std::vector<Path> stopped;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    // Replace makes its temporary as a plain file, never a folder or a link.
+    if (IsTemporaryOf(entry.path().filename().string(), file) &&
+        entry.symlink_status(ignored).type() == fs::file_type::regular) {
+      stopped.push_back(entry.path());
+    }
+  }
+  for (const Path& temporary : stopped) fs::remove(temporary, ignored);
+}
 
 void SetAside(const Path& path) {
   const AsideName aside = AsideNameOf(path);
