@@ -193,6 +193,40 @@ TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
   }
 }
 
+// A mask keeps the bones that it names and the parts below them, a part lying below the first part of its parent's
+// name.
+TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
+  const Engine engine;
+  const struct {
+    std::string_view rig;
+    std::vector<int> moved;  // The parts that the clip's tracks move, in order.
+    std::string_view mask;
+    std::vector<std::string> kept;
+  } cases[] = {
+      // A bone within another keeps no less than the outer one.
+      {R"("scenes": [{"nodes": [0, 3]}], "nodes": [{"name": "chest", "children": [1, 2]}, {"name": "arm"},
+         {"name": "hand"}, {"name": "leg"}])",
+       {0, 1, 2, 3},
+       R"(["chest", "arm"])",
+       {"chest", "arm", "hand"}},
+      // Both parts of the name are the bone, and a part below either lies below the first.
+      {R"("scenes": [{"nodes": [0, 1, 3]}], "nodes": [{"name": "body"}, {"name": "body", "children": [2]},
+         {"name": "x"}, {"name": "leg"}])",
+       {0, 1, 2, 3},
+       R"(["body"])",
+       {"body", "body", "x"}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = fmt::format("rig{}", i);
+    Assets::Provide(ModelData::kKind, {key, key + ".gltf", RigGltf(1, {{"walk", cases[i].moved}}, cases[i].rig)});
+    const auto controller = AnimatorController::FromJson(Json::Parse(fmt::format(
+        R"({{"model": "{}", "layers": [{{"mask": {}, "states": [{{"name": "walk"}}]}}]}})", key, cases[i].mask)));
+    std::vector<std::string> kept;
+    for (const AnimationTrack& track : controller->layers.at(0).states.at(0).clip.tracks) kept.push_back(track.target);
+    EXPECT_EQ(kept, cases[i].kept) << i;
+  }
+}
+
 // A mask keeps the parts below a bone however deep they lie, and a state's tracks find their parts among many, each in
 // a moment: a few hundred states on the deepest part of a model, or states on clips of 131,072 parts, read at once.
 TEST(ControllerFiles, StatesOnADeepPartOrOnManyPartsReadAtOnce) {
@@ -235,10 +269,15 @@ TEST(ControllerFiles, StatesOnADeepPartOrOnManyPartsReadAtOnce) {
 TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerMay) {
   const Engine engine;
   Assets::Provide(ModelData::kKind, {"half", "half.gltf", RigGltf(kHalf, {{"swing", {1}}})});
-  Assets::Provide(AnimatorController::kKind, {"swings", "swings.json", R"({"model": "half", "layers": [{"states": [
-    {"name": "swing"}, {"name": "again", "clip": "swing"}]}]})"});
+  const std::string swings = R"({"model": "half", "layers": [{"states": [
+    {"name": "swing"}, {"name": "again", "clip": "swing"}]}]})";
+  // A template that plays a controller file already in memory reads none; one that plays the second reads it, with a
+  // budget of its own.
+  Assets::Provide(AnimatorController::kKind, {"swings", "swings.json", swings});
+  Assets::Provide(AnimatorController::kKind, {"unread", "unread.json", swings});
   const std::string own = R"({"name": "own", "Animator": {"model": "half"}})";
   const std::string played = R"({"name": "played", "Animator": {"controller": "swings"}})";
+  const std::string unread = R"({"name": "played", "Animator": {"controller": "unread"}})";
   const struct {
     std::vector<std::string> children;
     bool read;
@@ -246,6 +285,8 @@ TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerM
       {{own, own}, true},
       {{own, own, own}, false},
       {{own, played, own}, true},
+      // Once the controller file is read, the animators after it count into the template's budget again.
+      {{own, unread, own, own}, false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string key = fmt::format("template{}", i);
