@@ -25,7 +25,9 @@ constexpr size_t kEvents = ModelBudget::kKeys;
 constexpr size_t kNameBytes = ModelBudget::kJoints * 256;
 // Each state goes through all its clip's tracks to see which its layer's mask keeps, so that many states on a clip of
 // many tracks that the mask leaves out would cost time that no key count shows. A track holds a key at least: as many
-// tracks as keys, which only states whose masks leave tracks out can reach.
+// tracks as keys, which only states whose masks leave tracks out can reach. A state counts as one track at least, for
+// a state of a clip of none costs time and memory too, and a controller without layers has one of each of its
+// model's clips: the animators of a template would each make as many as the model holds.
 constexpr size_t kTracks = ModelBudget::kKeys;
 
 struct StateText {
@@ -234,7 +236,7 @@ class ControllerReader {
       budget_.name_bytes += track.target.size();
     }
     if (budget_.keys > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
-    budget_.tracks += clip.tracks.size();
+    budget_.tracks += std::max<size_t>(clip.tracks.size(), 1);
     if (budget_.tracks > kTracks) Fail("its states' clips hold more than {} tracks in all", kTracks);
     budget_.events += clip.events.size() + text.events.size();
     for (const AnimationClip::Event& event : clip.events) budget_.name_bytes += event.operation.size();

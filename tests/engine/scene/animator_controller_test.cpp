@@ -167,12 +167,12 @@ TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
   }
 }
 
-// Each state goes through all its clip's tracks, those that its mask leaves out too: 1,024 states on a clip of 1,024
-// tracks are as many as they may go through.
+// Each state goes through all its clip's tracks, those that its mask leaves out too, and one at least: 1,024 states on
+// a clip of 1,024 tracks are as many as they may go through, and one more on a clip of none is past them.
 TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
   const Engine engine;
   Assets::Provide(ModelData::kKind, {"legs", "legs.gltf", RigGltf(1, {{"walk", std::vector(kStates, 2)}})});
-  const std::string walks = R"({"model": "legs", "clips": {"step": {"leg.move": [[0, 0]]}},
+  const std::string walks = R"({"model": "legs", "clips": {"step": {"leg.move": [[0, 0]]}, "still": {}},
     "layers": [{"mask": ["arm"], "states": [STATES]}]})";
   const struct {
     std::string states;
@@ -180,6 +180,7 @@ TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
   } cases[] = {
       {States(kStates, "walk"), nullptr},
       {States(kStates, "walk") + R"(, {"name": "step"})", "its states' clips hold more than 1048576 tracks in all"},
+      {States(kStates, "walk") + R"(, {"name": "still"})", "its states' clips hold more than 1048576 tracks in all"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string key = fmt::format("controller{}", i);
