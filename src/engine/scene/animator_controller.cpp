@@ -25,7 +25,9 @@ constexpr size_t kEvents = ModelBudget::kKeys;
 constexpr size_t kNameBytes = ModelBudget::kJoints * 256;
 // Each state goes through all its clip's tracks to see which its layer's mask keeps, so that many states on a clip of
 // many tracks that the mask leaves out would cost time that no key count shows. A track holds a key at least: as many
-// tracks as keys, which only states whose masks leave tracks out can reach.
+// tracks as keys, which only states whose masks leave tracks out can reach. A state counts as one track at least, for
+// a state of a clip of none costs time and memory too, and a controller without layers has one of each of its
+// model's clips: the animators of a template would each make as many as the model holds.
 constexpr size_t kTracks = ModelBudget::kKeys;
 
 struct StateText {
@@ -132,6 +134,21 @@ class PartSpans {
   std::map<std::string_view, Span, std::less<>> spans_;  // Names as the model holds them.
 };
 
+}  // namespace
+
+struct Controller::Budget::Model {
+  explicit Model(Asset<ModelData> read) : data(std::move(read)), parts(data.get()) {
+    // Of two clips of one name, a state plays the last.
+    for (const AnimationClip& clip : data->clips) clips[clip.name] = &clip;
+  }
+
+  const Asset<ModelData> data;
+  const PartSpans parts;
+  std::map<std::string_view, const AnimationClip*, std::less<>> clips;  // Names as the model holds them.
+};
+
+namespace {
+
 // What the mask of one layer keeps. With none, every track.
 class Mask {
  public:
@@ -166,31 +183,40 @@ class Mask {
 class ControllerReader {
  public:
   ControllerReader(const Json& json, Controller::Budget& budget)
-      : text_(ReadDocument<ControllerText>(json)), parts_(text_.model.get()), budget_(budget) {
-    if (text_.model) {
-      budget_.Hold(text_.model);
-      for (const AnimationClip& clip : text_.model->clips) clips_[clip.name] = &clip;
-    }
-    for (const auto& [name, clip] : text_.clips.Members()) {
-      clips_[name] = &(written_clips_[name] = AnimationClip::FromJson(name, clip));
-    }
+      : text_(ReadDocument<ControllerText>(json)),
+        model_(text_.model ? &budget.Read(text_.model) : nullptr),
+        budget_(budget) {
+    for (const auto& [name, clip] : text_.clips.Members()) written_clips_[name] = AnimationClip::FromJson(name, clip);
     if (text_.layers.empty()) text_.layers.push_back(LayerOfAllClips());
   }
 
   Controller Read() {
     for (const LayerText& layer : text_.layers) {
       controller_.layers.push_back({layer.name, layer.weight, {}});
-      const Mask mask(layer.mask, parts_);
+      const Mask mask(layer.mask, model_ ? model_->parts : kNoParts);
       for (const StateText& state : layer.states) controller_.layers.back().states.push_back(ReadState(state, mask));
     }
     return std::move(controller_);
   }
 
  private:
+  // A clip that the controller writes takes the place of the model's of that name.
+  const AnimationClip* FindClip(std::string_view name) const {
+    if (const auto written = written_clips_.find(name); written != written_clips_.end()) return &written->second;
+    if (!model_) return nullptr;
+    const auto found = model_->clips.find(name);
+    return found == model_->clips.end() ? nullptr : found->second;
+  }
+
   LayerText LayerOfAllClips() const {
+    std::set<std::string_view> names;
+    if (model_) {
+      for (const auto& [name, clip] : model_->clips) names.insert(name);
+    }
+    for (const auto& [name, clip] : written_clips_) names.insert(name);
     LayerText layer;
-    for (const auto& [name, clip] : clips_) {
-      if (name != text_.idle) layer.states.push_back({.name = name});
+    for (const std::string_view name : names) {
+      if (name != text_.idle) layer.states.push_back({.name = std::string(name)});
     }
     if (!text_.idle.empty()) layer.states.push_back({.name = text_.idle, .when = ""});
     return layer;
@@ -198,9 +224,9 @@ class ControllerReader {
 
   Controller::State ReadState(const StateText& text, const Mask& mask) {
     const std::string& clip_name = text.clip.empty() ? text.name : text.clip;
-    const auto found = clips_.find(clip_name);
-    if (found == clips_.end()) Fail("there is no clip \"{}\"", clip_name);
-    const AnimationClip& clip = *found->second;
+    const AnimationClip* const found = FindClip(clip_name);
+    if (!found) Fail("there is no clip \"{}\"", clip_name);
+    const AnimationClip& clip = *found;
     // Each state holds its own copy of the tracks that it plays, so a clip on many states counts once for each.
     std::vector<const AnimationTrack*> kept;
     for (const AnimationTrack& track : clip.tracks) {
@@ -210,7 +236,7 @@ class ControllerReader {
       budget_.name_bytes += track.target.size();
     }
     if (budget_.keys > ModelBudget::kKeys) Fail("its states hold more than {} keys in all", ModelBudget::kKeys);
-    budget_.tracks += clip.tracks.size();
+    budget_.tracks += std::max<size_t>(clip.tracks.size(), 1);
     if (budget_.tracks > kTracks) Fail("its states' clips hold more than {} tracks in all", kTracks);
     budget_.events += clip.events.size() + text.events.size();
     for (const AnimationClip::Event& event : clip.events) budget_.name_bytes += event.operation.size();
@@ -254,12 +280,11 @@ class ControllerReader {
     return index->second;
   }
 
+  static inline const PartSpans kNoParts{nullptr};
+
   ControllerText text_;
-  PartSpans parts_;
-  // The model's clips are not copied: the animators of a template may each write a controller on one model, and
-  // only the states' clips count against the budget.
-  std::map<std::string, AnimationClip> written_clips_;
-  std::map<std::string, const AnimationClip*> clips_;
+  const Controller::Budget::Model* model_;  // Or none.
+  std::map<std::string, AnimationClip, std::less<>> written_clips_;
   Controller controller_;
   std::map<std::string, int, std::less<>> target_index_;  // Of each of the controller's targets, by its path.
   Controller::Budget& budget_;
@@ -278,6 +303,14 @@ bool Controller::Condition::Holds(float actual) const {
 Controller::Budget::Budget() : outer_(std::exchange(open_budget, this)) {}
 
 Controller::Budget::~Budget() { open_budget = outer_; }
+
+const Controller::Budget::Model& Controller::Budget::Read(const Asset<ModelData>& model) {
+  Budget* outermost = this;
+  while (outermost->outer_) outermost = outermost->outer_;
+  std::unique_ptr<const Model>& read = outermost->models_[model.get()];
+  if (!read) read = std::make_unique<const Model>(model);
+  return *read;
+}
 
 Asset<AnimatorController> AnimatorController::Decode(const AssetFile& file) {
   const Json json = Json::Parse(file.bytes);

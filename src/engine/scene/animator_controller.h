@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "engine/scene/animation_clip.h"
 
 namespace engine {
+
+struct ModelData;
 
 struct AnimatorController {
   static constexpr std::string_view kKind = "animators";
@@ -32,13 +36,16 @@ struct AnimatorController {
     size_t events = 0;
     size_t name_bytes = 0;  // Of the parts that their tracks move and of their clips' events.
 
-    // Keeps an asset that a controller read until the budget closes. A controller keeps none of its model, so the many
-    // animators of a template that write controllers on one model would each read it anew.
-    void Hold(Asset<void> asset) { held_.push_back(std::move(asset)); }
+    // What the controllers find in a model: where its parts lie for the layers' masks, and its clips by name.
+    struct Model;
+    // Works that out once for each model while the outermost budget is open, and holds the model till then. A
+    // controller keeps none of its model, so the many animators of a template that write controllers on one model, or
+    // play controller files on it, would each read it anew and go through all its parts and clips.
+    const Model& Read(const Asset<ModelData>& model);
 
    private:
     Budget* outer_;
-    std::vector<Asset<void>> held_;
+    std::map<const ModelData*, std::unique_ptr<const Model>> models_;
   };
 
   struct Condition {

@@ -32,12 +32,26 @@ constexpr int kClipParts = 64;
 // Far longer than a controller of these takes to read, and far shorter than walking from each track to the top of the
 // model, or through all the parts found so far, would take.
 constexpr auto kMoment = std::chrono::seconds(4);
-// Animators in one template, each of which would read a model anew, or copy its clips, in some 20 ms.
+// Animators in one template, each of which would read a model anew, or go through its parts or its clips, in some 20
+// ms.
 constexpr int kAnimators = 500;
+// Parts, and clips, that a model may hold for each animator to go through.
+constexpr int kMany = 100'000;
 
 // The parts "body", with "arm" below it, and "leg": a model's scenes and nodes.
 constexpr std::string_view kRig =
     R"("scenes": [{"nodes": [0, 2]}], "nodes": [{"name": "body", "children": [1]}, {"name": "arm"}, {"name": "leg"}])";
+
+// The parts "p0", "p1" and so on to `count` parts, each at the top.
+std::string Flat(int count) {
+  std::vector<std::string> nodes;
+  std::vector<int> tops;
+  for (int part = 0; part < count; ++part) {
+    nodes.push_back(fmt::format(R"({{"name": "p{}"}})", part));
+    tops.push_back(part);
+  }
+  return fmt::format(R"("scenes": [{{"nodes": [{}]}}], "nodes": [{}])", fmt::join(tops, ", "), fmt::join(nodes, ", "));
+}
 
 // The parts "p0", "p1" below it, and so on to `depth` parts.
 std::string Chain(int depth) {
@@ -153,12 +167,12 @@ TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
   }
 }
 
-// Each state goes through all its clip's tracks, those that its mask leaves out too: 1,024 states on a clip of 1,024
-// tracks are as many as they may go through.
+// Each state goes through all its clip's tracks, those that its mask leaves out too, and one at least: 1,024 states on
+// a clip of 1,024 tracks are as many as they may go through, and one more on a clip of none is past them.
 TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
   const Engine engine;
   Assets::Provide(ModelData::kKind, {"legs", "legs.gltf", RigGltf(1, {{"walk", std::vector(kStates, 2)}})});
-  const std::string walks = R"({"model": "legs", "clips": {"step": {"leg.move": [[0, 0]]}},
+  const std::string walks = R"({"model": "legs", "clips": {"step": {"leg.move": [[0, 0]]}, "still": {}},
     "layers": [{"mask": ["arm"], "states": [STATES]}]})";
   const struct {
     std::string states;
@@ -166,6 +180,7 @@ TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
   } cases[] = {
       {States(kStates, "walk"), nullptr},
       {States(kStates, "walk") + R"(, {"name": "step"})", "its states' clips hold more than 1048576 tracks in all"},
+      {States(kStates, "walk") + R"(, {"name": "still"})", "its states' clips hold more than 1048576 tracks in all"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string key = fmt::format("controller{}", i);
@@ -176,6 +191,40 @@ TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
     if (controller) {
       EXPECT_EQ(TracksOf(*controller), 0) << i;
     }
+  }
+}
+
+// A mask keeps the bones that it names and the parts below them, a part lying below the first part of its parent's
+// name.
+TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
+  const Engine engine;
+  const struct {
+    std::string_view rig;
+    std::vector<int> moved;  // The parts that the clip's tracks move, in order.
+    std::string_view mask;
+    std::vector<std::string> kept;
+  } cases[] = {
+      // A bone within another keeps no less than the outer one.
+      {R"("scenes": [{"nodes": [0, 3]}], "nodes": [{"name": "chest", "children": [1, 2]}, {"name": "arm"},
+         {"name": "hand"}, {"name": "leg"}])",
+       {0, 1, 2, 3},
+       R"(["chest", "arm"])",
+       {"chest", "arm", "hand"}},
+      // Both parts of the name are the bone, and a part below either lies below the first.
+      {R"("scenes": [{"nodes": [0, 1, 3]}], "nodes": [{"name": "body"}, {"name": "body", "children": [2]},
+         {"name": "x"}, {"name": "leg"}])",
+       {0, 1, 2, 3},
+       R"(["body"])",
+       {"body", "body", "x"}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = fmt::format("rig{}", i);
+    Assets::Provide(ModelData::kKind, {key, key + ".gltf", RigGltf(1, {{"walk", cases[i].moved}}, cases[i].rig)});
+    const auto controller = AnimatorController::FromJson(Json::Parse(fmt::format(
+        R"({{"model": "{}", "layers": [{{"mask": {}, "states": [{{"name": "walk"}}]}}]}})", key, cases[i].mask)));
+    std::vector<std::string> kept;
+    for (const AnimationTrack& track : controller->layers.at(0).states.at(0).clip.tracks) kept.push_back(track.target);
+    EXPECT_EQ(kept, cases[i].kept) << i;
   }
 }
 
@@ -221,10 +270,15 @@ TEST(ControllerFiles, StatesOnADeepPartOrOnManyPartsReadAtOnce) {
 TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerMay) {
   const Engine engine;
   Assets::Provide(ModelData::kKind, {"half", "half.gltf", RigGltf(kHalf, {{"swing", {1}}})});
-  Assets::Provide(AnimatorController::kKind, {"swings", "swings.json", R"({"model": "half", "layers": [{"states": [
-    {"name": "swing"}, {"name": "again", "clip": "swing"}]}]})"});
+  const std::string swings = R"({"model": "half", "layers": [{"states": [
+    {"name": "swing"}, {"name": "again", "clip": "swing"}]}]})";
+  // A template that plays a controller file already in memory reads none; one that plays the second reads it, with a
+  // budget of its own.
+  Assets::Provide(AnimatorController::kKind, {"swings", "swings.json", swings});
+  Assets::Provide(AnimatorController::kKind, {"unread", "unread.json", swings});
   const std::string own = R"({"name": "own", "Animator": {"model": "half"}})";
   const std::string played = R"({"name": "played", "Animator": {"controller": "swings"}})";
+  const std::string unread = R"({"name": "played", "Animator": {"controller": "unread"}})";
   const struct {
     std::vector<std::string> children;
     bool read;
@@ -232,6 +286,8 @@ TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerM
       {{own, own}, true},
       {{own, own, own}, false},
       {{own, played, own}, true},
+      // Once the controller file is read, the animators after it count into the template's budget again.
+      {{own, unread, own, own}, false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string key = fmt::format("template{}", i);
@@ -243,20 +299,43 @@ TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerM
   }
 }
 
-// The controllers that the animators of a template write read their model once and find its clips without a copy of
-// them: a template of a few tens of KB, whose animators each write one on a model at the key budget and play nothing,
-// reads at once.
+// The controllers that the animators of a template write, or the controller files that they play, read their model,
+// and work out where its parts lie and which clip each name finds, once for the template: a template of a few tens of
+// KB, whose animators each write one, with a mask or without, or play one of their own, on a model at the key budget,
+// or of many parts or many clips, and play nothing, reads at once.
 TEST(ControllerFiles, ManyAnimatorsThatWriteControllersOnOneModelReadAtOnce) {
   const Engine engine;
   Assets::Provide(ModelData::kKind,
                   {"keyed", "keyed.gltf", RigGltf(kKeys / kStates, {{"walk", std::vector(kStates, 0)}})});
-  const std::vector<std::string> children(
-      kAnimators, R"({"name": "a", "Animator": {"model": "keyed", "layers": [{"states": []}]}})");
-  Assets::Provide(Template::kKind,
-                  {"many", "many.json", fmt::format(R"({{"children": [{}]}})", fmt::join(children, ", "))});
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_NE(Assets::Load<Template>("many"), nullptr);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
+  Assets::Provide(ModelData::kKind, {"parts", "parts.gltf", RigGltf(1, {}, Flat(kMany))});
+  std::vector<std::pair<std::string, std::vector<int>>> clips;
+  for (int clip = 0; clip < kMany; ++clip) clips.emplace_back(fmt::format("c{}", clip), std::vector{0});
+  Assets::Provide(ModelData::kKind, {"clips", "clips.gltf", RigGltf(1, clips)});
+  const struct {
+    const char* model;
+    bool ahead;  // Whether the model is read before the template, which would otherwise take its reading's time.
+  } models[] = {{"keyed", false}, {"parts", true}, {"clips", true}};
+  for (const auto& [model, ahead] : models) {
+    const auto held = ahead ? Assets::Load<ModelData>(model) : nullptr;
+    const std::string own = fmt::format(R"({{"model": "{}", "layers": [{{"states": []}}]}})", model);
+    const std::string masked = ReplaceAll(own, R"("states")", R"("mask": ["p0"], "states")");
+    std::vector<std::string> children[3];
+    for (int i = 0; i < kAnimators; ++i) {
+      const std::string file = fmt::format("{}{}", model, i);
+      Assets::Provide(AnimatorController::kKind, {file, file + ".json", own});
+      children[0].push_back(fmt::format(R"({{"name": "a", "Animator": {}}})", own));
+      children[1].push_back(fmt::format(R"({{"name": "a", "Animator": {}}})", masked));
+      children[2].push_back(fmt::format(R"({{"name": "a", "Animator": {{"controller": "{}"}}}})", file));
+    }
+    for (size_t i = 0; i < std::size(children); ++i) {
+      const std::string key = fmt::format("{}{}", model, i);
+      Assets::Provide(Template::kKind,
+                      {key, key + ".json", fmt::format(R"({{"children": [{}]}})", fmt::join(children[i], ", "))});
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_NE(Assets::Load<Template>(key), nullptr) << key;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment) << key;
+    }
+  }
 }
 
 }  // namespace
