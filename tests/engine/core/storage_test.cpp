@@ -520,8 +520,11 @@ TEST_F(Storage, SavesThatADamagedLogHidesAreNotTakenForAFirstStart) {
     WriteFileSafely(log_, log);
     const std::string file = ReadFile(store_);
 
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
     Reopen();
-    EXPECT_EQ(LogLines().back(), fmt::format("{}: {}", store_.string(), damage.line)) << name;
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()),
+              std::vector{fmt::format("{}: {}", store_.string(), damage.line)})
+        << name;
     for (int i = 0; i < damage.saves; ++i) EXPECT_EQ(LocalStore::Has(fmt::format("key{}", i)), i < damage.kept) << name;
     LocalStore::SetText("kept", "new");
     Reopen();
@@ -556,8 +559,11 @@ TEST_F(Storage, AStoreIsSetAsideWithItsLogAsTheyWere) {
     DamageTheFile(damage.make);
     const std::string file = ReadFile(store_), log = ReadFile(log_);
 
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
     Reopen();
-    EXPECT_EQ(LogLines().back(), fmt::format("{}: {}", store_.string(), damage.line)) << damage.name;
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()),
+              std::vector{fmt::format("{}: {}", store_.string(), damage.line)})
+        << damage.name;
     EXPECT_EQ(LocalStore::GetText("saved", "unset"), damage.read ? "in the log" : "unset") << damage.name;
     EXPECT_EQ(LocalStore::GetText("kept", "unset"), damage.read ? "old" : "unset") << damage.name;
     LocalStore::Close();
@@ -665,6 +671,8 @@ TEST_F(Storage, AKillAtAnyStepOfSettingAStoreAsideLeavesItWithItsLog) {
         waitpid(starter, &status, 0);
         killed = WIFSIGNALED(status);
         EXPECT_TRUE(killed || WIFEXITED(status)) << name;
+        // SQLite would read a log at the store's name as the log of whatever file has that name.
+        EXPECT_TRUE(TryReadFile(log_) != log || TryReadFile(store_) == file) << name;
         Reopen();
         link_refusal = 0;
         EXPECT_EQ(LocalStore::GetText("saved", "unset"), damage.read ? "in the log" : "unset") << name;
