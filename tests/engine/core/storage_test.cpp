@@ -1106,26 +1106,30 @@ TEST_F(Storage, ANewStoreThatAStoppedMendLeftWholeTakesThePlaceOfAMissingStore) 
     const char* name;
     const char* beside;  // a file that the stopped mend left beside its new store
     bool whole;
+    bool log_at_the_store = false;  // which SQLite would read as the log of the file that takes the store's name
   };
   const std::vector<Case> cases{{"whole", nullptr, true},
                                 {"in its first transaction", "-journal", false},
                                 {"with changes not yet in the file", "-wal", false},
                                 {"in its first write", ".4242.tmp", false},
-                                {"damaged", nullptr, false}};
+                                {"damaged", nullptr, false},
+                                {"whole, beside a log that is not its own", nullptr, false, true}};
   for (const Case& stopped : cases) {
     LocalStore::Close();
     Empty();
     Reopen();
     for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
     LocalStore::Close();
-    if (!stopped.whole && !stopped.beside) {
+    if (!stopped.whole && !stopped.beside && !stopped.log_at_the_store) {
       DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
     }
     const std::string fresh = store_.string() + ".4242.new";
     std::filesystem::rename(store_, fresh);
     WriteFileSafely(store_.string() + ".unreadable", "damaged");
     if (stopped.beside) WriteFileSafely(fresh + stopped.beside, "");
+    if (stopped.log_at_the_store) WriteFileSafely(log_, "another's log");
     std::map<std::string, std::string> left = Listing();
+    left.erase("store.sqlite-wal");
 
     const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
     Reopen();
