@@ -151,7 +151,10 @@ void MoveAside(const Path& path, std::string_view log_suffix, const Path* replac
     one_name = !file_linked;
   }
   if (one_name) {
-    if (log_id && rename(log.c_str(), aside_log.c_str()) != 0) RefuseToSetAside(path, errno);
+    if (log_id) {
+      if (rename(log.c_str(), aside_log.c_str()) != 0) RefuseToSetAside(path, errno);
+      SyncFolder(folder);
+    }
     if (rename(path.c_str(), aside.path.c_str()) != 0) {
       const int error = errno;
       if (log_id) rename(aside_log.c_str(), log.c_str());
