@@ -29,7 +29,7 @@ void ReportPayment(const char* result) { HostBridge::Send("AndroidSdkPage", resu
 }  // namespace
 
 ChannelSdk::ChannelSdk(const engine::Path& data_dir, std::string server_address)
-    : file_(data_dir / "channel.json"), server_address_(std::move(server_address)) {
+    : file_(FileIn(data_dir)), server_address_(std::move(server_address)) {
   if (Load()) return;
   current_ = 0;
   tokens_.clear();

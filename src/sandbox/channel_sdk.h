@@ -21,6 +21,8 @@ class ChannelSdk : public engine::HostActivity {
 
   // Payments go to the game server at `server_address`.
   ChannelSdk(const engine::Path& data_dir, std::string server_address);
+  // Where it keeps its accounts, written whole.
+  static engine::Path FileIn(const engine::Path& data_dir) { return data_dir / "channel.json"; }
 
   engine::HostValue Call(std::string_view method, const std::vector<engine::HostValue>& arguments) override;
 

@@ -30,6 +30,10 @@ ServerOptions PackagedServerOptions(const engine::Path& data_dir) {
           .tables = Tables::Read(PackagedText)};
 }
 
+std::vector<engine::Path> KeptFiles(const engine::Path& data_dir) {
+  return {ChannelSdk::FileIn(data_dir), AccountsFile(data_dir)};
+}
+
 Sandbox::Sandbox(const SandboxOptions& options)
     : server_(StartServer(options)),
       channel_(options.data_dir, options.game_server.empty() ? server().Address() : options.game_server) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "sandbox/ad_sdk.h"
@@ -43,5 +44,8 @@ class Sandbox {
 std::string PackagedText(const std::string& key);
 // A server over the package that AssetStore has open.
 ServerOptions PackagedServerOptions(const engine::Path& data_dir);
+
+// The files that a sandbox keeps in its data folder, each written whole as WriteFileSafely does.
+std::vector<engine::Path> KeptFiles(const engine::Path& data_dir);
 
 }  // namespace sandbox

@@ -178,6 +178,7 @@ TEST_F(Mistakes, ASecondGameOnAFolderInUseEndsAtOnceAndChangesNothingThere) {
   engine::WriteFileSafely(data / "Save" / "file.sav", "saved");
   // What a first start that a kill stopped left, which only a start that holds the folder clears.
   engine::WriteFileSafely(data / "store.sqlite.4242.tmp", "");
+  engine::WriteFileSafely(data / "offline-save.key.4242.tmp", "");
   const std::map<std::string, std::string> before = Listing(data);
   EXPECT_EQ(Run("quelvane", {"--data-dir", data}), refused);
   EXPECT_EQ(Listing(data), before);

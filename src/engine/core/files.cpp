@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -103,10 +104,27 @@ AsideName AsideNameOf(const Path& path, std::string_view log) {
 // Where a file system has no second names for a file, such as FAT and exFAT, `link` fails with one of these.
 bool HasNoLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// Replace writes PATH.<process>.tmp and then renames it to PATH.
+Path TemporaryOf(const Path& path) { return fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryEnd); }
+
+// True for the name of a temporary of `file` in any process.
+bool IsTemporaryOf(std::string_view name, const Path& file) {
+  const std::string first = file.filename().string() + ".";
+  if (name.size() <= first.size() + kTemporaryEnd.size() || !name.starts_with(first) ||
+      !name.ends_with(kTemporaryEnd)) {
+    return false;
+  }
+  name.remove_prefix(first.size());
+  name.remove_suffix(kTemporaryEnd.size());
+  return name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // Whether the file system of `path` lets a file have a second name. The name tried is that of a temporary of
-// Replace's, which a stopped write leaves too.
+// Replace's, which RemoveStoppedWrites clears where a kill leaves it.
 bool HasSecondNames(const Path& path) {
-  const Path probe = fmt::format("{}.{}.tmp", path.string(), getpid());
+  const Path probe = TemporaryOf(path);
   if (link(path.c_str(), probe.c_str()) != 0) return !HasNoLinks(errno);
   unlink(probe.c_str());
   return true;
@@ -189,7 +207,7 @@ void MoveAside(const Path& path, std::string_view log_suffix, const Path* replac
 
 void Replace(const Path& path, std::string_view bytes, Access access, bool durably) {
   const Path folder = fs::absolute(path).parent_path();
-  const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  const Path temporary = TemporaryOf(path);
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   fs::remove(temporary, ignored);
@@ -216,6 +234,20 @@ std::string ReadFile(const Path& path) {
 void WriteFileSafely(const Path& path, std::string_view bytes, Access access) { Replace(path, bytes, access, true); }
 
 void WriteFile(const Path& path, std::string_view bytes) { Replace(path, bytes, Access::kEveryone, false); }
+
+void RemoveStoppedWrites(const Path& file) {
+  const Path folder = fs::absolute(file).parent_path();
+  std::vector<Path> stopped;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    // Replace makes its temporary as a plain file, never a folder or a link.
+    if (IsTemporaryOf(entry.path().filename().string(), file) &&
+        entry.symlink_status(ignored).type() == fs::file_type::regular) {
+      stopped.push_back(entry.path());
+    }
+  }
+  for (const Path& temporary : stopped) fs::remove(temporary, ignored);
+}
 
 void SetAside(const Path& path, std::string_view log) {
   try {

@@ -23,6 +23,11 @@ void WriteFileSafely(const Path& path, std::string_view bytes, Access access = A
 // The same without the wait for the disk, for files that can be made or fetched again.
 void WriteFile(const Path& path, std::string_view bytes);
 
+// Either write above that a kill stops between its temporary file and the rename leaves that file, FILE.<process>.tmp,
+// beside `file`, and no later write takes it up. This removes every such file, and nothing else: only where no other
+// process can be writing `file`, as in a folder held for one.
+void RemoveStoppedWrites(const Path& file);
+
 // Renames a damaged file to NAME.unreadable, so that it neither stops the next start nor is lost. When that name is
 // taken by one set aside before, the file becomes NAME.unreadable.2, then .3, and so on; a file that already has one
 // of these names only loses NAME.

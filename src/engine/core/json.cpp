@@ -1,9 +1,13 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <numeric>
+#include <vector>
 
 #include "engine/core/fault.h"
+#include "engine/core/json_shape.h"
 #include "engine/core/numbers.h"
 
 namespace engine {
@@ -13,25 +17,112 @@ using Raw = nlohmann::ordered_json;
 
 // Copying and printing recurse, so outside text must not nest without end.
 constexpr int kDeepestNesting = 200;
+// A value costs up to some 115 bytes once parsed, so a text of a few MB could hold a GB. The most that a controller's
+// own limits let its text hold is some 6.3 million.
+constexpr size_t kMostValues = 8'388'608;
 
 const Raw& Expect(const Raw& value, bool fits, std::string_view kind) {
   if (!fits) Fail("expected {}, found {}", kind, value.type_name());
   return value;
 }
 
-int NestingOf(std::string_view text) {
-  int depth = 0;
-  int deepest = 0;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted && c == '\\') ++i;
-    if (!quoted && (c == '[' || c == '{')) deepest = std::max(deepest, ++depth);
-    if (!quoted && (c == ']' || c == '}')) --depth;
+using Members = Raw::object_t::Container;
+
+// Where a name is given twice, its first place takes its last value and the later places are dropped. The names are
+// sorted, not hashed: a text could bring many names of one hash.
+void KeepFirstPlaces(Members& members) {
+  std::vector<size_t> order(members.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, [&](size_t a, size_t b) {
+    const int by_name = members[a].first.compare(members[b].first);
+    return by_name < 0 || (by_name == 0 && a < b);
+  });
+  std::vector<bool> dropped(members.size());
+  bool any = false;
+  for (size_t first = 0, next = 1; first < order.size(); first = next++) {
+    for (; next < order.size() && members[order[next]].first == members[order[first]].first; ++next)
+      dropped[order[next]] = true;
+    if (next - first == 1) continue;
+    members[order[first]].second = std::move(members[order[next - 1]].second);
+    any = true;
   }
-  return deepest;
+  if (!any) return;
+  Members kept;
+  for (size_t place = 0; place < members.size(); ++place) {
+    if (!dropped[place]) kept.emplace_back(std::move(members[place]));
+  }
+  members = std::move(kept);
 }
+
+// Builds a value as the library's own parse does, but where the library's ordered objects search the members read
+// before each name, one by one, at a cost of members squared, a large object's names are sorted once. A name given
+// twice keeps its first place and takes its last value.
+class Builder {
+ public:
+  explicit Builder(Raw& root) : root_(root) {}
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Raw::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Raw::number_unsigned_t value) { return Add(value); }
+  bool number_float(Raw::number_float_t value, const std::string&) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Raw::binary_t& value) { return Add(std::move(value)); }
+
+  bool start_object(size_t) {
+    open_.push_back(Place(Raw::value_t::object));
+    return true;
+  }
+  bool key(std::string& name) {
+    Members& members = open_.back()->get_ref<Raw::object_t&>();
+    // A small object, as most are, is searched as each name comes. The names of a larger one are put in order once
+    // it closes.
+    const auto found = members.size() < kSearchedMembers ? std::ranges::find(members, name, &Members::value_type::first)
+                                                         : members.end();
+    member_ = found != members.end() ? &found->second : &members.emplace_back(std::move(name), nullptr).second;
+    return true;
+  }
+  bool end_object() {
+    Members& members = open_.back()->get_ref<Raw::object_t&>();
+    if (members.size() > kSearchedMembers) KeepFirstPlaces(members);
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(size_t) {
+    open_.push_back(Place(Raw::value_t::array));
+    return true;
+  }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  // The library's own error, as its own parse throws it.
+  template <class Error>
+  bool parse_error(size_t, const std::string&, const Error& error) {
+    throw error;
+  }
+
+ private:
+  static constexpr size_t kSearchedMembers = 16;
+
+  // At the root, at the end of the open list, or as the member just named.
+  template <class Value>
+  bool Add(Value&& value) {
+    Place(std::forward<Value>(value));
+    return true;
+  }
+  template <class Value>
+  Raw* Place(Value&& value) {
+    if (!open_.empty() && open_.back()->is_array()) return &open_.back()->emplace_back(std::forward<Value>(value));
+    Raw* place = open_.empty() ? &root_ : member_;
+    *place = Raw(std::forward<Value>(value));
+    return place;
+  }
+
+  Raw& root_;
+  std::vector<Raw*> open_;  // The lists and objects begun and not yet ended.
+  Raw* member_ = nullptr;
+};
 
 }  // namespace
 
@@ -59,9 +150,14 @@ Json Json::Object(std::initializer_list<Member> members) {
 }
 
 Json Json::Parse(std::string_view text) {
-  if (NestingOf(text) > kDeepestNesting) Fail("the JSON is nested too deeply");
+  const JsonShape shape = ShapeOf(text);
+  if (shape.nesting > kDeepestNesting) Fail("the JSON is nested too deeply");
+  if (shape.values > kMostValues) Fail("the JSON holds more than {} values", kMostValues);
   try {
-    return Wrap(Raw::parse(text));
+    Raw value;
+    Builder builder(value);
+    Raw::sax_parse(text, &builder);
+    return Wrap(std::move(value));
   } catch (const Raw::parse_error& error) {
     // The library's own message quotes the text, which may hold a secret.
     const std::string_view read = text.substr(0, error.byte);

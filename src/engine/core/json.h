@@ -34,7 +34,7 @@ class Json {
 
   static Json Array();
   static Json Object(std::initializer_list<Member> members = {});
-  // Malformed or absurdly deep text is a fault.
+  // Malformed text, and text that nests too deep or holds too many values to be read safely, is a fault.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
 

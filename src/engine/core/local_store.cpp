@@ -100,12 +100,7 @@ std::vector<std::string> NamesIn(const Path& folder) {
 // A new empty store is written as FILE.<process>.tmp and then renamed to FILE, and a kill between the two leaves that
 // file, at a first start as after an unreadable store. Under the hold, no other start is writing one. A mend's
 // FILE.<process>.new.<process>.tmp is not one of them: it tells that the mend's first write stopped.
-void RemoveStoppedFirstWrites(const Path& file) {
-  std::error_code ignored;
-  for (const std::string& name : NamesIn(file.parent_path())) {
-    if (AfterProcess(name, file) == ".tmp") fs::remove(file.parent_path() / name, ignored);
-  }
-}
+void RemoveStoppedFirstWrites(const Path& file) { RemoveStoppedWrites(file); }
 
 // A mend that a kill stopped leaves its new store beside the damaged one, which is still in place then, so that the
 // next start mends again and clears it: the new store, the journal of its first transaction, its write-ahead log and

@@ -35,6 +35,9 @@ class HubRecordReader {
  private:
   std::string bytes_;
   size_t start_ = 0;
+  // Where the search for the end of the record begun at start_ goes on, so that a record sent in many pieces is
+  // searched once, not once a piece.
+  size_t searched_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/fault.h"
+#include "engine/core/json_shape.h"
 
 namespace engine {
 namespace {
@@ -76,21 +77,9 @@ ModelBudget::ModelBudget(const tinygltf::Model& file) : file_(file) {}
 void ModelBudget::CheckNesting(std::string_view bytes) {
   std::string_view text = bytes;
   if (bytes.starts_with("glTF")) text = bytes.substr(std::min(kTextAt, bytes.size()), Word(bytes, kTextLengthAt));
-  int depth = 0;
-  bool quoted = false;
-  for (size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (quoted) {
-      if (c == '\\') ++at;
-      quoted = c != '"';
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kNesting) Fail("it nests more than {} lists and objects", kNesting);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
+  const JsonShape shape = ShapeOf(text);
+  if (shape.nesting > kNesting) Fail("it nests more than {} lists and objects", kNesting);
+  if (shape.values > kValues) Fail("its text holds more than {} values", kValues);
 }
 
 // A buffer without a file of its own is a copy of the binary file's chunk of bytes, which the format lets only the

@@ -34,9 +34,12 @@ class ModelBudget {
   // The loader reads the file's lists and objects one within another on the stack, so that a file of a few KB could use
   // it up. Some 40 times the deepest nesting in a model that the game ships.
   static constexpr int kNesting = 256;
+  // The loader holds some 200 bytes for each value of the text, the numbers of its extras among them, and no other
+  // budget counts them. Some 550 times the values of the largest model that the game ships.
+  static constexpr size_t kValues = 1'048'576;
 
-  // Throws when the glTF text of `bytes`, or the text chunk of a binary file, nests lists and objects too deep. The
-  // loader is left to refuse what is not glTF.
+  // Throws when the glTF text of `bytes`, or the text chunk of a binary file, nests lists and objects too deep or holds
+  // too many values. The loader is left to refuse what is not glTF.
   static void CheckNesting(std::string_view bytes);
   // Throws when the buffers that the file names claim more bytes in all than the file holds, or when a binary file's
   // chunk of bytes reaches past the file's end. The loader copies each buffer before anything else is counted, and the

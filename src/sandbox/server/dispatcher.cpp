@@ -30,7 +30,7 @@ int DayNumber(engine::WallTime time) {
 Dispatcher::Dispatcher(const ServerOptions& options)
     : update_dir_(options.update_dir),
       clock_(options.clock),
-      accounts_(options.data_dir / "accounts.db", options.tables),
+      accounts_(AccountsFile(options.data_dir), options.tables),
       hub_(accounts_.database()),
       notice_(kNotice) {
   accounts_.DefineGiftCode(kSampleGiftCode, GiftCodeState::kAccepted,

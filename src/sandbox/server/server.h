@@ -29,6 +29,9 @@ struct ServerOptions {
   bool record_requests = false;
 };
 
+// Where a server keeps its accounts, a SQLite store, in its data folder.
+inline std::filesystem::path AccountsFile(const std::filesystem::path& data_dir) { return data_dir / "accounts.db"; }
+
 // Serves on a thread of its own from construction to destruction. Its operations may be called from any other thread.
 class Server {
  public:

@@ -11,6 +11,7 @@
 
 #include "engine/core/files.h"
 #include "engine/net/http.h"
+#include "engine/net/hub_protocol.h"
 #include "engine/net/url.h"
 #include "engine/net/web_socket.h"
 #include "engine/platform/browser.h"
@@ -187,6 +188,39 @@ TEST_F(Net, NothingIsSentToAServerWhoseCertificateDoesNotHold) {
 
   EXPECT_THAT(SocketError(server.port.Address("wss", "localhost")), HasSubstr("declined"));
   EXPECT_EQ(server.requests_read, 1);
+}
+
+// A piece may end records and begin another, and a record may come a byte a piece: each byte is searched once, so that
+// the largest record so sent reads within a moment, where searching all of it again for each piece takes seconds.
+TEST(HubRecords, ComeTogetherFromPiecesOfAnySize) {
+  HubRecordReader reader;
+  reader.Append(R"({"a":1})" + std::string(1, hub::kRecordEnd) + R"({"b":)");
+  EXPECT_EQ(reader.Next().value().Dump(), R"({"a":1})");
+  EXPECT_FALSE(reader.Next());
+  reader.Append("2}" + std::string(1, hub::kRecordEnd) + "{}");
+  EXPECT_EQ(reader.Next().value().Dump(), R"({"b":2})");
+  EXPECT_FALSE(reader.Next());
+  reader.Append(std::string(1, hub::kRecordEnd));
+  EXPECT_EQ(reader.Next().value().Dump(), "{}");
+
+  std::string largest = R"({"x":")" + std::string(hub::kMaxRecordBytes - 8, 'x') + R"("})";
+  ASSERT_EQ(largest.size(), hub::kMaxRecordBytes);
+  largest += hub::kRecordEnd;
+  int read = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (const char byte : largest) {
+    reader.Append({&byte, 1});
+    while (reader.Next()) ++read;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  EXPECT_EQ(read, 1);
+  // One byte more is too large, whether its end has come or not.
+  largest.insert(0, " ");
+  for (const std::string& bytes : {largest, largest.substr(0, hub::kMaxRecordBytes + 1)}) {
+    HubRecordReader too_large;
+    too_large.Append(bytes);
+    EXPECT_THROW(too_large.Next(), Fault);
+  }
 }
 
 TEST(Url, KnowsLoopbackAddressesAndEncodesEveryReservedByte) {

@@ -39,6 +39,8 @@ constexpr size_t kLongestName = 1024;
 constexpr int kDeepest = 1024;
 // How many lists and objects a model's text may hold one inside another.
 constexpr int kNesting = 256;
+// How many values its text may hold.
+constexpr size_t kValues = 1'048'576;
 // The chunk of bytes of a binary model, which its buffers copy.
 constexpr size_t kChunkBytes = 4096;
 constexpr Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
@@ -491,6 +493,15 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
     return ReplaceAll(ReplaceAll(good, R"({"mesh": 0})", fmt::format(R"({{"mesh": 0, "name": "\"{}"}})", brackets)),
                       R"("asset":)", fmt::format(R"("extras": {}{}, "asset":)", brackets, std::string(depth - 1, ']')));
   };
+  // The plate with extras of zeros, so that its text holds `values`: one for each list, object and comma outside a
+  // text, and one more. The comma of the plate's data URI stands for the one more.
+  const auto valued = [&](size_t values) {
+    const size_t plate = std::ranges::count_if(good, [](char c) { return c == '[' || c == '{' || c == ','; });
+    // The list and the comma after it, and a value for each zero after the first.
+    std::string zeros(2 * (values - plate - 2) + 1, ',');
+    for (size_t zero = 0; zero < zeros.size(); zero += 2) zeros[zero] = '0';
+    return ReplaceAll(good, R"("asset":)", fmt::format(R"("extras": [{}], "asset":)", zeros));
+  };
   // A buffer and a picture that name files on this device, each of which holds what the model needs.
   const TemporaryFolder device;
   const Path plate_file = device.path() / "plate.bin";
@@ -579,6 +590,11 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
       {chain(kDeepest + 1), "its parts lie more than 1024 deep"},
       {nested(kNesting + 1), "it nests more than 256 lists and objects"},
       {Binary(nested(kNesting + 1)), "it nests more than 256 lists and objects"},
+      // The buffers' check parses the text whole, so the nesting is checked before it.
+      {ReplaceAll(nested(kNesting + 1), R"("byteLength": 72, "uri")", R"("byteLength": 1000000, "uri")"),
+       "it nests more than 256 lists and objects"},
+      // The loader holds a few hundred bytes for each value, and no other budget counts them.
+      {valued(kValues + 1), "its text holds more than 1048576 values"},
       // A skin counts its joints for each part that it bends, and a sampler its keys for each channel that reads it.
       {WornGltf(kSkinJoints, kWearersInBudget + 1), "its skinned parts hold more than 16384 joints in all"},
       {AnimatedGltf(kChannelsInBudget + 1, kSamplerKeys), "its clips hold more than 1048576 keys in all"},
@@ -630,6 +646,8 @@ TEST(ModelFiles, ABrokenOneIsAnErrorThatNamesItAndItsFault) {
   EXPECT_EQ(Assets::Require<ModelData>("spline")->clips.at(0).tracks.at(0).times.size(), 4);
   Assets::Provide(ModelData::kKind, {"deepest", "deepest.gltf", chain(kDeepest)});
   EXPECT_EQ(Assets::Require<ModelData>("deepest")->parts.back().parent, kDeepest - 2);
+  Assets::Provide(ModelData::kKind, {"valued", "valued.gltf", valued(kValues)});
+  EXPECT_EQ(Assets::Require<ModelData>("valued")->merged->vertices.size(), 6);
   // Only the text counts: brackets in a name, or in a chunk of bytes, are none of its lists.
   Assets::Provide(ModelData::kKind, {"nested", "nested.glb", Binary(nested(kNesting), std::string(kNesting + 1, '['))});
   EXPECT_EQ(Assets::Require<ModelData>("nested")->parts.front().name, "\"" + std::string(kNesting - 1, '['));

@@ -10,7 +10,7 @@ namespace {
 constexpr char kKeyFile[] = "offline-save.key";
 
 std::string InstallKey() {
-  const Path file = LocalStore::Folder() / kKeyFile;
+  const Path file = IOHelper::KeyFile();
   if (const auto key = TryReadFile(file); key && Count(*key) == Settings::kOfflineKeyLength) return *key;
   if (IOHelper::IsFileExists(file)) SetAside(file);
   std::string key = RandomToken(Settings::kOfflineKeyLength);
@@ -19,6 +19,8 @@ std::string InstallKey() {
 }
 
 }  // namespace
+
+Path IOHelper::KeyFile() { return LocalStore::Folder() / kKeyFile; }
 
 bool IOHelper::IsFileExists(const Path& file) {
   std::error_code unreachable;

@@ -12,6 +12,8 @@ class IOHelper {
   static bool IsDirectoryExists(const Path& folder);
   static void CreateDirectory(const Path& folder);
   static void DeleteFile(const Path& file);
+  // Where this install keeps its own key, written whole, for a settings file that names none.
+  static Path KeyFile();
 
   template <class Record>
   static void SetData(const Path& file, const Record& record) {
