@@ -89,7 +89,7 @@ const std::string& Database::Row::Text(int column) const {
   return std::get<std::string>(At(columns, column));
 }
 
-Database::Database(const Path& file, Use use) : file_(file) {
+Database::Database(const Path& file, Use use, Closing closing) : file_(file) {
   const bool writes = use == Use::kReadAndWrite;
   if (writes && !std::filesystem::exists(file)) {
     try {
@@ -102,6 +102,9 @@ Database::Database(const Path& file, Use use) : file_(file) {
   const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
   handle_ = {opened, sqlite3_close};
+  // Before anything reads the file: a PRAGMA that fails throws, and the close that follows would otherwise move the
+  // log into the file.
+  if (closing == Closing::kLeavesTheLog) sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Check(status);
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
   if (writes) RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
@@ -142,6 +145,22 @@ void Database::Transaction(const std::function<void()>& body) {
 int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(handle_.get()); }
 
 int Database::ChangedRows() const { return sqlite3_changes(handle_.get()); }
+
+void Database::LetTheCloseMoveTheLog() {
+  sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// A connection in WAL form holds a shared lock on the file for as long as it is open, so that one which asks for the
+// file alone is refused while any other is open. It is refused at once: no other of this game's is open then.
+bool Database::OthersHaveItOpen() {
+  sqlite3* handle = handle_.get();
+  sqlite3_busy_timeout(handle, 0);
+  const int status =
+      sqlite3_exec(handle, "PRAGMA locking_mode = EXCLUSIVE; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  return (status & 0xff) == SQLITE_BUSY || (status & 0xff) == SQLITE_LOCKED;
+}
 
 void Database::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;

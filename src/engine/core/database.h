@@ -52,10 +52,14 @@ class Database {
 
   enum class Use { kReadAndWrite, kReadOnly };
 
+  // What the last connection's close does with the file's write-ahead log: it moves the log into the file and removes
+  // it, or it leaves both as they are, as for a file that may be damaged and is to be set aside with its log.
+  enum class Closing { kMovesTheLog, kLeavesTheLog };
+
   // Creates the file if need be, for the user alone. Each committed change is on the disk. A connection that only reads
   // asks for no change, and so opens a file in rollback form whose header forbids writing, which the other cannot
   // open; beside such a file it makes none of its own.
-  explicit Database(const Path& file, Use use = Use::kReadAndWrite);
+  explicit Database(const Path& file, Use use = Use::kReadAndWrite, Closing closing = Closing::kMovesTheLog);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
@@ -69,6 +73,12 @@ class Database {
   void Transaction(const std::function<void()>& body);
   int64_t LastInsertedId() const;
   int ChangedRows() const;
+
+  // From now on the close moves the log into the file, as for a file found whole.
+  void LetTheCloseMoveTheLog();
+  // Whether another connection, of this process or another, has the file open. The answer is found with a lock that
+  // this connection keeps for itself until it closes, so it is asked only just before the close.
+  bool OthersHaveItOpen();
 
  private:
   void Check(int status) const;

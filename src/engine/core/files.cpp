@@ -60,21 +60,43 @@ std::string LastError() { return std::generic_category().message(errno); }
 // A new name, or a name removed, is on the disk only when its folder is.
 void SyncFolder(const Path& folder) { Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync(); }
 
+struct FileId {
+  dev_t device;
+  ino_t inode;
+
+  bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const Path& path) {
+  struct stat file {};
+  if (lstat(path.c_str(), &file) != 0) return std::nullopt;
+  return FileId{file.st_dev, file.st_ino};
+}
+
+// Nothing has the name, or `file` itself has it.
+bool IsFreeFor(const Path& name, const std::optional<FileId>& file) {
+  const std::optional<FileId> other = IdOf(name);
+  return !other || other == file;
+}
+
+Path WithLog(const Path& path, std::string_view log) { return path.string() + std::string(log); }
+
 struct AsideName {
   Path path;
   bool taken;  // by the file itself, set aside under both names before
 };
 
 // The first free name of those that SetAside gives, unless the file already has one of them: a kill between the two
-// steps of SetAsideFor leaves the damaged file under both names, and each start would add a further name for it.
-AsideName AsideNameOf(const Path& path) {
-  struct stat file {};
-  const bool found = lstat(path.c_str(), &file) == 0;
+// steps of SetAsideFor leaves the damaged file under both names, and each start would add a further name for it. A
+// name is free only where its log's name is free too, or names the file's own log: a log found there would be read
+// as the log of the file set aside.
+AsideName AsideNameOf(const Path& path, std::string_view log) {
+  const std::optional<FileId> file = IdOf(path), its_log = IdOf(WithLog(path, log));
   Path aside = path.string() + ".unreadable";
   for (int number = 2;; ++number) {
-    struct stat other {};
-    if (lstat(aside.c_str(), &other) != 0) return {aside, false};
-    if (found && other.st_dev == file.st_dev && other.st_ino == file.st_ino) return {aside, true};
+    if (IsFreeFor(aside, file) && (log.empty() || IsFreeFor(WithLog(aside, log), its_log))) {
+      return {aside, IdOf(aside).has_value()};
+    }
     aside = fmt::format("{}.unreadable.{}", path.string(), number);
   }
 }
@@ -97,6 +119,90 @@ bool IsTemporaryOf(std::string_view name, const Path& file) {
   name.remove_prefix(first.size());
   name.remove_suffix(kTemporaryEnd.size());
   return name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether the file system of `path` lets a file have a second name. The name tried is that of a temporary of
+// Replace's, which RemoveStoppedWrites clears where a kill leaves it.
+bool HasSecondNames(const Path& path) {
+  const Path probe = TemporaryOf(path);
+  if (link(path.c_str(), probe.c_str()) != 0) return !HasNoLinks(errno);
+  unlink(probe.c_str());
+  return true;
+}
+
+[[noreturn]] void RefuseToSetAside(const Path& path, int error) {
+  Fail("cannot set {} aside: {}", path.string(), std::generic_category().message(error));
+}
+
+// Sets the file aside with its log, and gives its name to `replacement` where there is one. Where files may have two
+// names, the log and then the file are given their names set aside and keep their own, so that a failure has only
+// the new names to take back; then the log loses its own name, on the disk before the file loses its, so that no log
+// of the old file stands beside the file that next has the name. Where files have one name only, the log moves
+// first and the file follows.
+void MoveAside(const Path& path, std::string_view log_suffix, const Path* replacement) {
+  const Path folder = fs::absolute(path).parent_path();
+  const AsideName aside = AsideNameOf(path, log_suffix);
+  const Path log = WithLog(path, log_suffix), aside_log = WithLog(aside.path, log_suffix);
+  const std::optional<FileId> log_id = log_suffix.empty() ? std::nullopt : IdOf(log);
+  if (!replacement && !log_id) {
+    // Renaming a file to another of its own names would change nothing.
+    if ((aside.taken ? unlink(path.c_str()) : rename(path.c_str(), aside.path.c_str())) != 0) {
+      RefuseToSetAside(path, errno);
+    }
+    return;
+  }
+
+  bool one_name = false, log_linked = false, file_linked = false;
+  if (log_id && IdOf(aside_log) != log_id) {
+    log_linked = link(log.c_str(), aside_log.c_str()) == 0;
+    if (!log_linked && !HasNoLinks(errno)) RefuseToSetAside(path, errno);
+    one_name = !log_linked;
+  }
+  if (!one_name && !aside.taken) {
+    file_linked = link(path.c_str(), aside.path.c_str()) == 0;
+    // Any other refusal of the link, such as a name taken meanwhile, would have a rename overwrite what holds it.
+    if (!file_linked && (!HasNoLinks(errno) || log_linked)) {
+      const int error = errno;
+      if (log_linked) unlink(aside_log.c_str());
+      RefuseToSetAside(path, error);
+    }
+    one_name = !file_linked;
+  }
+  if (one_name) {
+    if (log_id) {
+      if (rename(log.c_str(), aside_log.c_str()) != 0) RefuseToSetAside(path, errno);
+      SyncFolder(folder);
+    }
+    if (rename(path.c_str(), aside.path.c_str()) != 0) {
+      const int error = errno;
+      if (log_id) rename(aside_log.c_str(), log.c_str());
+      RefuseToSetAside(path, error);
+    }
+    SyncFolder(folder);
+    if (replacement) Rename(*replacement, path);
+    return;
+  }
+
+  SyncFolder(folder);
+  try {
+    if (log_id) {
+      if (unlink(log.c_str()) != 0) RefuseToSetAside(path, errno);
+      SyncFolder(folder);
+    }
+    if (replacement) {
+      Rename(*replacement, path);
+    } else {
+      if (unlink(path.c_str()) != 0) RefuseToSetAside(path, errno);
+      SyncFolder(folder);
+    }
+  } catch (const Fault&) {
+    // The file keeps its place, and takes its log back before it loses the name set aside, by which alone the next
+    // start would find that log.
+    const bool log_back = !log_id || IdOf(log) == log_id || link(aside_log.c_str(), log.c_str()) == 0;
+    if (log_back && log_linked) unlink(aside_log.c_str());
+    if (log_back && file_linked) unlink(aside.path.c_str());
+    throw;
+  }
 }
 
 void Replace(const Path& path, std::string_view bytes, Access access, bool durably) {
@@ -143,31 +249,41 @@ void RemoveStoppedWrites(const Path& file) {
   for (const Path& temporary : stopped) fs::remove(temporary, ignored);
 }
 
-void SetAside(const Path& path) {
-  const AsideName aside = AsideNameOf(path);
-  // Renaming a file to another of its own names would change nothing.
-  const bool moved = aside.taken ? unlink(path.c_str()) == 0 : rename(path.c_str(), aside.path.c_str()) == 0;
-  if (!moved) Log::Warning("cannot set {} aside: {}", path.string(), LastError());
+void SetAside(const Path& path, std::string_view log) {
+  try {
+    MoveAside(path, log, nullptr);
+  } catch (const Fault& refusal) {
+    Log::Warning("{}", refusal.what());
+  }
 }
 
-void SetAsideFor(const Path& path, const Path& replacement) {
-  const Path folder = fs::absolute(path).parent_path();
-  const AsideName aside = AsideNameOf(path);
-  const bool linked = !aside.taken && link(path.c_str(), aside.path.c_str()) == 0;
-  if (linked || aside.taken) {
-    // The old file keeps its place under both names until the new one takes the first in a single step.
-    SyncFolder(folder);
-  } else if (!HasNoLinks(errno) || rename(path.c_str(), aside.path.c_str()) != 0) {
-    // Where a file has one name only, the old one moves aside first and the new one follows. Any other refusal of the
-    // link, such as a name taken meanwhile, would have the rename overwrite what holds that name.
-    const std::string reason = LastError();
-    Fail("cannot set {} aside: {}", path.string(), reason);
-  }
-  try {
-    Rename(replacement, path);
-  } catch (const Fault&) {
-    if (linked) unlink(aside.path.c_str());
-    throw;
+void SetAsideFor(const Path& path, const Path& replacement, std::string_view log) {
+  MoveAside(path, log, &replacement);
+}
+
+void TakeBackStrandedLog(const Path& path, std::string_view log) {
+  const std::optional<FileId> file = IdOf(path);
+  const Path own_log = WithLog(path, log);
+  std::error_code unknown;
+  const uintmax_t own_size = fs::file_size(own_log, unknown);
+  if (!file || (!unknown && own_size > 0)) return;
+  Path aside = path.string() + ".unreadable";
+  for (int number = 2;; aside = fmt::format("{}.unreadable.{}", path.string(), number++)) {
+    const Path aside_log = WithLog(aside, log);
+    const std::optional<FileId> aside_file = IdOf(aside);
+    const bool stranded = IdOf(aside_log).has_value();
+    if (!aside_file && !stranded) return;
+    // With second names the file keeps its own until its log has lost its first; with one name only, the log moves
+    // first, and a log without its file is then one that the file still under `path` left.
+    const bool linked = aside_file == file;
+    if (!stranded || !(linked || (!aside_file && !HasSecondNames(path)))) continue;
+    fs::remove(own_log, unknown);
+    if ((linked ? link(aside_log.c_str(), own_log.c_str()) : rename(aside_log.c_str(), own_log.c_str())) != 0) {
+      const std::string reason = LastError();
+      Fail("cannot give {} back to {}: {}", aside_log.string(), own_log.string(), reason);
+    }
+    SyncFolder(fs::absolute(path).parent_path());
+    return;
   }
 }
 

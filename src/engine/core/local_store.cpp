@@ -34,8 +34,10 @@ Database::Parameter AsParameter(const Value& value) {
   return std::string_view(std::get<std::string>(value));
 }
 
-// Where SQLite keeps the changes that it has not yet moved into the file.
-Path Journal(const Path& file) { return file.string() + "-wal"; }
+// Where SQLite keeps the changes that it has not yet moved into the file. It holds a part of the store, and is set
+// aside with it.
+constexpr std::string_view kLog = "-wal";
+Path Journal(const Path& file) { return file.string() + std::string(kLog); }
 
 void RemoveWithJournal(const Path& file) {
   std::error_code ignored;
@@ -114,8 +116,11 @@ void RemoveStoppedMends(const Path& file) {
 
 // Where files cannot have two names, a mend moves the damaged store aside before its new store takes the name, and a
 // kill between the two leaves no store. That new store takes the name if it is whole: no journal beside it holds a
-// part of it, no write of its first bytes stopped, and SQLite finds it whole.
+// part of it, no write of its first bytes stopped, and SQLite finds it whole. A log that stands at the store's name
+// is not its own, and SQLite would take it for its own.
 void TakeBackStoppedMend(const Path& file) {
+  std::error_code no_log;
+  if (fs::file_size(Journal(file), no_log) > 0 && !no_log) return;
   const std::vector<std::string> names = NamesIn(file.parent_path());
   const auto whole = [&](const std::string& fresh) {
     const bool unfinished = std::ranges::any_of(names, [&](std::string_view name) {
@@ -147,6 +152,15 @@ void RemoveReadersJournal(const Path& file) {
   if (fs::exists(log, ignored) && !MayWrite(log) && fs::file_size(log, ignored) == 0) fs::remove(log, ignored);
 }
 
+// SQLite makes its index again from the log, and makes a log that holds nothing as it opens a store that has none:
+// neither is a part of the store to set aside with it.
+void RemoveIndexAndEmptyLog(const Path& file) {
+  std::error_code ignored;
+  fs::remove(file.string() + "-shm", ignored);
+  std::error_code no_log;
+  if (fs::file_size(Journal(file), no_log) == 0 && !no_log) fs::remove(Journal(file), ignored);
+}
+
 // Stops with "cannot write FILE: CAUSE" where the game may not write it.
 void RefuseIfUnwritable(const Path& file) {
   if (const std::optional<std::string> refusal = WriteRefusal(file)) {
@@ -160,6 +174,7 @@ std::optional<std::string> Read(const Path& file) { return ReadStore(file, datab
 // For a store just made, which holds only what the store itself wrote.
 void Load(const Path& file) {
   if (const std::optional<std::string> damage = Read(file)) throw Fault(*damage);
+  database->LetTheCloseMoveTheLog();
 }
 
 // The read passes over damage in what it does not parse, such as the length of a cell, or in the order of the keys,
@@ -189,19 +204,18 @@ void WriteStore(const Path& file) {
 // What the read gave is kept: it is written into a new store beside the damaged one, and only once that is whole on
 // the disk does the damaged one move aside for it.
 void Mend(const Path& file, const std::string& damage) {
+  // Another program that has the file open would go on writing its log, which the new store would take for its own.
+  const bool others = database && database->OthersHaveItOpen();
   database.reset();
   const Path fresh = fmt::format("{}.{}.new", file.string(), getpid());
   try {
-    // SQLite removes the journal as the last connection closes, unless it could only read it, as where the game may
-    // not write it. One that stays otherwise means that another program has the file open, and would go on writing
-    // that journal beside the new store.
-    if (fs::exists(Journal(file))) {
-      RefuseIfUnwritable(Journal(file));
-      Fail("another program has it open");
-    }
+    // The log moves aside with the store, and so must be one that the game may write.
+    if (fs::exists(Journal(file))) RefuseIfUnwritable(Journal(file));
+    if (others) Fail("another program has it open");
     RemoveStoppedMends(file);
     WriteStore(fresh);
-    SetAsideFor(file, fresh);
+    RemoveIndexAndEmptyLog(file);
+    SetAsideFor(file, fresh, kLog);
   } catch (const Fault& refusal) {
     if (!fs::exists(file)) {
       Fail("{}; it is set aside, but the new store {} cannot take its place: {}", damage, fresh.string(),
@@ -240,6 +254,7 @@ void LocalStore::Open(const Path& folder) {
   HoldFolder(folder, file);
   store_folder = folder;
   RemoveStoppedFirstWrites(file);
+  TakeBackStrandedLog(file, kLog);
   std::error_code unknown;
   if (!fs::exists(file, unknown) && !unknown) TakeBackStoppedMend(file);
   // SQLite would open it to read only, and leave its journals beside it with the file's permissions, so that they
@@ -251,12 +266,14 @@ void LocalStore::Open(const Path& folder) {
     // Nothing was read, so the new store begins empty.
     Log::Error("{}; it is set aside and a new one begun", *damage);
     database.reset();
-    SetAside(file);
+    RemoveIndexAndEmptyLog(file);
+    SetAside(file, kLog);
     Load(file);
     return;
   }
   if (!damage) damage = DamageIn([&] { CheckWhole(file); });
-  if (damage) Mend(file, *damage);
+  if (damage) return Mend(file, *damage);
+  database->LetTheCloseMoveTheLog();
 }
 
 void LocalStore::Close() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/numbers.h"
+#include "engine/core/write_ahead_log.h"
 
 namespace engine {
 namespace {
@@ -102,9 +103,12 @@ void BeginStore(Database& store) { store.RunScript(kSchema); }
 
 std::optional<std::string> ReadStore(const Path& file, std::optional<Database>& database, StoredValues& values) {
   values.clear();
+  // Found before SQLite opens the file: its first write would go over the frames that it passes over. Until the store
+  // is found whole, no connection's close moves the log into the file, which is to be set aside as it is.
+  const bool log_damaged = HoldsCommitsPastDamage(file.string() + "-wal");
   std::optional<std::string> damage = DamageIn([&] {
-    database.emplace(file);
-    if (HoldsNothingYet(file, *database)) BeginStore(*database);
+    database.emplace(file, Database::Use::kReadAndWrite, Database::Closing::kLeavesTheLog);
+    if (!log_damaged && HoldsNothingYet(file, *database)) BeginStore(*database);
   });
   std::map<std::string, Found, std::less<>> found;
   const auto read = [&](Database& source) {
@@ -124,12 +128,16 @@ std::optional<std::string> ReadStore(const Path& file, std::optional<Database>& 
     }
     {
       std::optional<Database> reader;
-      if (!DamageIn([&] { reader.emplace(file, Database::Use::kReadOnly); })) read(*reader);
+      if (!DamageIn([&] { reader.emplace(file, Database::Use::kReadOnly, Database::Closing::kLeavesTheLog); })) {
+        read(*reader);
+      }
     }
     std::error_code ignored;
     for (const Path& beside : made) fs::remove(beside, ignored);
   }
   for (auto& [key, row] : found) values.emplace(key, std::move(row.value));
+  // Damage that the read finds names itself first.
+  if (!damage && log_damaged) damage = fmt::format("{}: its log holds saves past damage", file.string());
   return damage;
 }
 

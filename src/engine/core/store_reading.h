@@ -35,8 +35,9 @@ std::optional<std::string> DamageIn(Action&& action) {
 void BeginStore(Database& store);
 
 // Opens `file` into `database`, begins it if it holds nothing yet, and reads into `values` every row that SQLite gives
-// back. Gives the first damage found. Where SQLite would not make the file ready to write, `database` is left empty
-// and the rows are read through a connection that only reads.
+// back. Gives the first damage found, in the file or in its log. Where SQLite would not make the file ready to write,
+// `database` is left empty and the rows are read through a connection that only reads. No connection's close moves
+// the log into the file: `database` is to be let do so once the file is found whole.
 std::optional<std::string> ReadStore(const Path& file, std::optional<Database>& database, StoredValues& values);
 
 }  // namespace engine

@@ -27,7 +27,32 @@
 // some other cause: the error that `link` gives in place of its work, or 0 for none.
 int link_refusal = 0;
 
+// Stands for a kill of the process at a call that gives or takes a name in a folder: how many such calls pass before
+// the one that it does not return from, or -1 for none.
+int calls_before_kill = -1;
+
+void CountTheCall() {
+  if (calls_before_kill >= 0 && calls_before_kill-- == 0) raise(SIGKILL);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  CountTheCall();
+  return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int unlink(const char* path) noexcept {
+  CountTheCall();
+  return unlinkat(AT_FDCWD, path, 0);
+}
+
+extern "C" int remove(const char* path) noexcept {
+  CountTheCall();
+  if (unlinkat(AT_FDCWD, path, 0) == 0) return 0;
+  return errno == EISDIR ? unlinkat(AT_FDCWD, path, AT_REMOVEDIR) : -1;
+}
+
 extern "C" int link(const char* from, const char* to) noexcept {
+  CountTheCall();
   if (link_refusal != 0) {
     errno = link_refusal;
     return -1;
@@ -345,9 +370,47 @@ class Storage : public testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry);
   }
 
+  // A save that a game killed after it left in the log: the connection closes without moving the log into the file,
+  // as a kill leaves it.
+  void SaveInTheLog(const char* key, const char* value) const {
+    Database(store_, Database::Use::kReadAndWrite, Database::Closing::kLeavesTheLog)
+        .Run("INSERT INTO store VALUES (?1, ?2)", {key, value});
+  }
+
+  // A game's first start that made `saves` saves, key0 on, and was killed: the table and every save lie in the log.
+  void KilledFirstStart(int saves) {
+    EmptyTheFolder();
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      const bool saved = Guard([&] {
+        Reopen();
+        for (int i = 0; i < saves; ++i) LocalStore::SetText(fmt::format("key{}", i), "saved");
+      });
+      _exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(std::filesystem::file_size(store_), 4096);
+  }
+
+  // The files set aside, by name, with their bytes, where the store and its log held `file` and `log`.
+  static std::map<std::string, std::string> SetAsideAsTheyWere(const std::string& file, const std::string& log) {
+    return {{"store.sqlite.unreadable", Fingerprint(file)}, {"store.sqlite.unreadable-wal", Fingerprint(log)}};
+  }
+
+  // The files in the folder but the store's own.
+  std::map<std::string, std::string> ListingBesideTheStore() const {
+    std::map<std::string, std::string> files = Listing();
+    for (const char* own : {"store.sqlite", "store.sqlite-wal", "store.sqlite-shm"}) files.erase(own);
+    return files;
+  }
+
   TemporaryFolder folder_;
   Path file_ = folder_.path() / "Save" / "file.sav";
   Path store_ = folder_.path() / "store.sqlite";
+  Path log_ = store_.string() + "-wal";
 };
 
 TEST_F(Storage, TheStoreKeepsTextsAndIntegersApart) {
@@ -371,6 +434,23 @@ TEST_F(Storage, ADamagedStoreIsSetAside) {
   Reopen();
   LocalStore::SetInt("count", 1);
   EXPECT_EQ(ReadFile(folder_.path() / "store.sqlite.unreadable"), std::string(5000, 'x'));
+}
+
+// A log under the first name set aside, whose file is gone, is no damaged store's: SQLite would read it as the log of
+// a file set aside under that name, and as the store's own were it given back.
+TEST_F(Storage, AStoreIsSetAsideWhereNoLogStandsUnderItsNewName) {
+  const Path other_log = store_.string() + ".unreadable-wal";
+  WriteFileSafely(store_, std::string(5000, 'x'));
+  WriteFileSafely(other_log, "another's log");
+  ExpectError("store.sqlite");
+  Reopen();
+  LocalStore::SetInt("count", 1);
+  Reopen();
+  EXPECT_EQ(LocalStore::GetInt("count"), 1);
+  LocalStore::Close();
+  EXPECT_EQ(ListingBesideTheStore(),
+            (std::map<std::string, std::string>{{"store.sqlite.unreadable-wal", "another's log"},
+                                                {"store.sqlite.unreadable.2", Fingerprint(std::string(5000, 'x'))}}));
 }
 
 // A first start that stops before it makes the table leaves an empty file, or the one page that SQLite writes as it
@@ -409,37 +489,199 @@ TEST_F(Storage, TheFileThatAStoppedFirstStartLeftBeginsTheStore) {
 }
 
 // Until the log is first moved into the file, the file is the page that a first start writes and every save lies in
-// the log. Damage that SQLite passes over there must not pass for a first start that stopped, nor lose the saves
-// without a word.
+// the log. SQLite passes over every frame from the first that damage breaks. Such damage must not pass for a first
+// start that stopped, nor lose the saves without a word, and the store is set aside with its log as they were.
 TEST_F(Storage, SavesThatADamagedLogHidesAreNotTakenForAFirstStart) {
-  EmptyTheFolder();
-  // A game killed after its first saves leaves them in the log.
-  const pid_t saver = fork();
-  ASSERT_GE(saver, 0);
-  if (saver == 0) {
-    const bool saved = Guard([&] {
-      Reopen();
-      for (int i = 0; i < 50; ++i) LocalStore::SetText(fmt::format("key{}", i), "saved");
-    });
-    _exit(saved ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(saver, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  const Path log = store_.string() + "-wal";
-  ASSERT_EQ(std::filesystem::file_size(store_), 4096);
-  // A byte of the first frame's page: SQLite then passes over every frame.
-  std::string bytes = ReadFile(log);
-  bytes.at(32 + 24 + 100) ^= 1;
-  WriteFileSafely(log, bytes);
-  const std::string damaged = ReadFile(store_);
+  constexpr size_t kFrame = 24 + 4096;
+  const auto frame_at = [](int frame) { return 32 + (frame - 1) * kFrame; };
+  struct Damage {
+    int saves;
+    size_t at;  // the byte of the log changed
+    const char* line;
+    int kept;  // keys that the new store holds, key0 on
+  };
+  // The table takes frames 1 and 2, and each save one more.
+  const std::vector<Damage> damages{
+      {50, frame_at(1) + 24 + 100, "no such table: store; it is set aside and a new one begun", 0},
+      {50, frame_at(3) + 24 + 100, "its log holds saves past damage; it is set aside and a new one begun", 0},
+      {50, frame_at(10) + 24 + 100,
+       "its log holds saves past damage; it is set aside and a new one begun from the keys read from it, 7 in all", 7},
+      // A log of one save: the table's two frames and the save's.
+      {1, frame_at(1) + 24 + 100, "no such table: store; it is set aside and a new one begun", 0},
+      // The sum that the second frame stores, which the sums of the third run on from: no frame past it holds.
+      {1, frame_at(2) + 16, "no such table: store; it is set aside and a new one begun", 0}};
+  ExpectError("store.sqlite");
+  for (const Damage& damage : damages) {
+    const std::string name = fmt::format("{} saves, byte {}", damage.saves, damage.at);
+    KilledFirstStart(damage.saves);
+    std::string log = ReadFile(log_);
+    ASSERT_EQ(log.size(), frame_at(damage.saves + 3)) << name;
+    log.at(damage.at) ^= 1;
+    WriteFileSafely(log_, log);
+    const std::string file = ReadFile(store_);
 
-  ExpectError(store_.string() + ": no such table: store; it is set aside and a new one begun");
-  Reopen();
-  EXPECT_TRUE(TryReadFile(store_.string() + ".unreadable") == damaged);
-  LocalStore::SetText("kept", "new");
-  Reopen();
-  EXPECT_EQ(LocalStore::GetText("kept"), "new");
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
+    Reopen();
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()),
+              std::vector{fmt::format("{}: {}", store_.string(), damage.line)})
+        << name;
+    for (int i = 0; i < damage.saves; ++i) EXPECT_EQ(LocalStore::Has(fmt::format("key{}", i)), i < damage.kept) << name;
+    LocalStore::SetText("kept", "new");
+    Reopen();
+    EXPECT_EQ(LocalStore::GetText("kept"), "new") << name;
+    LocalStore::Close();
+    EXPECT_EQ(ListingBesideTheStore(), SetAsideAsTheyWere(file, log)) << name;
+  }
+}
+
+// A store whose log holds saves, found damaged, is set aside with its log as they were, and SQLite reads the two
+// together as it read them at the start: the new store holds the saves of the log.
+TEST_F(Storage, AStoreIsSetAsideWithItsLogAsTheyWere) {
+  struct Damage {
+    const char* name;
+    std::function<void(std::string&)> make;
+    const char* line;
+    bool read;  // whether the read gives the keys
+  };
+  const std::vector<Damage> damages{
+      // The read passes, and the check that a save can be written finds the column that saves do not name.
+      {"the schema's text", [](std::string& bytes) { bytes.at(bytes.find("value) WITHOUT")) ^= 1; },
+       "no such column: value; it is set aside and a new one begun from the keys read from it, 2 in all", true},
+      {"byte 0", [](std::string& bytes) { bytes.at(0) ^= 1; },
+       "file is not a database; it is set aside and a new one begun", false}};
+  ExpectError("store.sqlite");
+  for (const Damage& damage : damages) {
+    EmptyTheFolder();
+    Reopen();
+    LocalStore::SetText("kept", "old");
+    LocalStore::Close();
+    SaveInTheLog("saved", "in the log");
+    DamageTheFile(damage.make);
+    const std::string file = ReadFile(store_), log = ReadFile(log_);
+
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
+    Reopen();
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()),
+              std::vector{fmt::format("{}: {}", store_.string(), damage.line)})
+        << damage.name;
+    EXPECT_EQ(LocalStore::GetText("saved", "unset"), damage.read ? "in the log" : "unset") << damage.name;
+    EXPECT_EQ(LocalStore::GetText("kept", "unset"), damage.read ? "old" : "unset") << damage.name;
+    LocalStore::Close();
+    EXPECT_EQ(ListingBesideTheStore(), SetAsideAsTheyWere(file, log)) << damage.name;
+    EXPECT_EQ(Checked(store_), "ok") << damage.name;
+  }
+}
+
+// The logs that kills and writers leave hold no commit past damage: each opens with nothing logged and keeps every
+// commit. Kept small, SQLite's cache spills a transaction's pages into the log before it commits.
+TEST_F(Storage, LogsThatKillsAndWritersLeaveAreNotDamage) {
+  const std::string large(1000, 'x');
+  const auto spill = [&](Database& writer) {
+    writer.RunScript("PRAGMA cache_size = 2; BEGIN");
+    for (int i = 0; i < 100; ++i) writer.Run("INSERT INTO store VALUES (?1, ?2)", {fmt::format("spilled{}", i), large});
+  };
+  const auto commit = [](Database& writer, const std::string& key) {
+    writer.Run("INSERT INTO store VALUES (?1, 'committed')", {key});
+  };
+  struct Case {
+    const char* name;
+    std::function<std::vector<std::string>(Database&)> write;  // gives the keys committed
+  };
+  const std::vector<Case> cases{
+      // Killed with a transaction's frames in the log, past its last commit.
+      {"a kill past the last commit",
+       [&](Database& writer) {
+         commit(writer, "first");
+         spill(writer);
+         return std::vector<std::string>{"first"};
+       }},
+      // The next commit goes over the first of the frames that the rollback left, and the rest stay past it.
+      {"a transaction rolled back",
+       [&](Database& writer) {
+         spill(writer);
+         writer.RunScript("ROLLBACK");
+         commit(writer, "after");
+         return std::vector<std::string>{"after"};
+       }},
+      // Once the log is moved into the file, the next commit writes it anew from its start, with new salts, over
+      // frames that keep the old.
+      {"a log begun anew over an older one", [&](Database& writer) {
+         std::vector<std::string> keys;
+         for (int i = 0; i < 40; ++i) commit(writer, keys.emplace_back(fmt::format("before{}", i)));
+         writer.Run("PRAGMA wal_checkpoint");
+         for (int i = 0; i < 3; ++i) commit(writer, keys.emplace_back(fmt::format("after{}", i)));
+         return keys;
+       }}};
+  for (const Case& written : cases) {
+    EmptyTheFolder();
+    Reopen();
+    LocalStore::Close();
+    std::vector<std::string> keys;
+    {
+      Database writer(store_, Database::Use::kReadAndWrite, Database::Closing::kLeavesTheLog);
+      keys = written.write(writer);
+    }
+    ASSERT_GT(std::filesystem::file_size(log_), 32 + 20 * (24 + 4096)) << written.name;
+    const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
+    Reopen();
+    EXPECT_EQ(std::vector(LogLines().begin() + earlier, LogLines().end()), std::vector<std::string>{}) << written.name;
+    for (const std::string& key : keys) EXPECT_EQ(LocalStore::GetText(key), "committed") << written.name << ": " << key;
+    EXPECT_FALSE(LocalStore::Has("spilled0")) << written.name;
+    LocalStore::Close();
+    EXPECT_EQ(ListingBesideTheStore(), (std::map<std::string, std::string>{})) << written.name;
+  }
+}
+
+// A kill at any call that names or unnames a file as a store and its log are set aside leaves the two together: the
+// next start finds them under the store's names and sets them aside again, or under the names set aside beside a
+// whole store. So it is where files have one name only, and where the read gives keys or none.
+TEST_F(Storage, AKillAtAnyStepOfSettingAStoreAsideLeavesItWithItsLog) {
+  struct Damage {
+    const char* name;
+    std::function<void(std::string&)> make;
+    bool read;
+  };
+  const std::vector<Damage> damages{
+      {"mended", [](std::string& bytes) { bytes.at(bytes.find("value) WITHOUT")) ^= 1; }, true},
+      {"begun anew", [](std::string& bytes) { bytes.at(0) ^= 1; }, false}};
+  ExpectError("store.sqlite");
+  for (const Damage& damage : damages) {
+    for (const int refusal : {0, EPERM}) {
+      bool killed = true;
+      for (int calls = 0; killed; ++calls) {
+        const std::string name =
+            fmt::format("{}, link refused with {}, killed after {} calls", damage.name, refusal, calls);
+        EmptyTheFolder();
+        Reopen();
+        LocalStore::SetText("kept", "old");
+        LocalStore::Close();
+        SaveInTheLog("saved", "in the log");
+        DamageTheFile(damage.make);
+        const std::string file = ReadFile(store_), log = ReadFile(log_);
+
+        link_refusal = refusal;
+        const pid_t starter = fork();
+        ASSERT_GE(starter, 0);
+        if (starter == 0) {
+          calls_before_kill = calls;
+          Guard([&] { Reopen(); });
+          _exit(0);
+        }
+        int status = 0;
+        waitpid(starter, &status, 0);
+        killed = WIFSIGNALED(status);
+        EXPECT_TRUE(killed || WIFEXITED(status)) << name;
+        // SQLite would read a log at the store's name as the log of whatever file has that name.
+        EXPECT_TRUE(TryReadFile(log_) != log || TryReadFile(store_) == file) << name;
+        Reopen();
+        link_refusal = 0;
+        EXPECT_EQ(LocalStore::GetText("saved", "unset"), damage.read ? "in the log" : "unset") << name;
+        LocalStore::Close();
+        EXPECT_EQ(ListingBesideTheStore(), SetAsideAsTheyWere(file, log)) << name;
+        EXPECT_EQ(Checked(store_), "ok") << name;
+      }
+    }
+  }
 }
 
 TEST_F(Storage, AStoreThatSQLiteOpensButCannotUseIsSetAsideUnderANameOfItsOwn) {
@@ -864,26 +1106,30 @@ TEST_F(Storage, ANewStoreThatAStoppedMendLeftWholeTakesThePlaceOfAMissingStore) 
     const char* name;
     const char* beside;  // a file that the stopped mend left beside its new store
     bool whole;
+    bool log_at_the_store = false;  // which SQLite would read as the log of the file that takes the store's name
   };
   const std::vector<Case> cases{{"whole", nullptr, true},
                                 {"in its first transaction", "-journal", false},
                                 {"with changes not yet in the file", "-wal", false},
                                 {"in its first write", ".4242.tmp", false},
-                                {"damaged", nullptr, false}};
+                                {"damaged", nullptr, false},
+                                {"whole, beside a log that is not its own", nullptr, false, true}};
   for (const Case& stopped : cases) {
     LocalStore::Close();
     Empty();
     Reopen();
     for (const char* key : {"alpha", "bravo", "charlie"}) LocalStore::SetText(key, key);
     LocalStore::Close();
-    if (!stopped.whole && !stopped.beside) {
+    if (!stopped.whole && !stopped.beside && !stopped.log_at_the_store) {
       DamageTheTable([](std::string& page) { page.at(page.find("bravo")) = 'z'; });
     }
     const std::string fresh = store_.string() + ".4242.new";
     std::filesystem::rename(store_, fresh);
     WriteFileSafely(store_.string() + ".unreadable", "damaged");
     if (stopped.beside) WriteFileSafely(fresh + stopped.beside, "");
+    if (stopped.log_at_the_store) WriteFileSafely(log_, "another's log");
     std::map<std::string, std::string> left = Listing();
+    left.erase("store.sqlite-wal");
 
     const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
     Reopen();
