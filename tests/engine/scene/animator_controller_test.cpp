@@ -309,7 +309,7 @@ TEST(ControllerFiles, ManyAnimatorsThatWriteControllersOnOneModelReadAtOnce) {
                   {"keyed", "keyed.gltf", RigGltf(kKeys / kStates, {{"walk", std::vector(kStates, 0)}})});
   Assets::Provide(ModelData::kKind, {"parts", "parts.gltf", RigGltf(1, {}, Flat(kMany))});
   std::vector<std::pair<std::string, std::vector<int>>> clips;
-  for (int clip = 0; clip < kMany; ++clip) clips.emplace_back(fmt::format("c{}", clip), std::vector{0});
+  for (int clip = 0; clip < kMany; ++clip) clips.emplace_back(fmt::format("c{}", clip), std::vector<int>{});
   Assets::Provide(ModelData::kKind, {"clips", "clips.gltf", RigGltf(1, clips)});
   const struct {
     const char* model;
