@@ -308,8 +308,9 @@ TEST(ControllerFiles, ManyAnimatorsThatWriteControllersOnOneModelReadAtOnce) {
   Assets::Provide(ModelData::kKind,
                   {"keyed", "keyed.gltf", RigGltf(kKeys / kStates, {{"walk", std::vector(kStates, 0)}})});
   Assets::Provide(ModelData::kKind, {"parts", "parts.gltf", RigGltf(1, {}, Flat(kMany))});
+  // Clips that move nothing, since a track more for each would hold more values than a model's text may.
   std::vector<std::pair<std::string, std::vector<int>>> clips;
-  for (int clip = 0; clip < kMany; ++clip) clips.emplace_back(fmt::format("c{}", clip), std::vector{0});
+  for (int clip = 0; clip < kMany; ++clip) clips.emplace_back(fmt::format("c{}", clip), std::vector<int>{});
   Assets::Provide(ModelData::kKind, {"clips", "clips.gltf", RigGltf(1, clips)});
   const struct {
     const char* model;
