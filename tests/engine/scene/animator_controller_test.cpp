@@ -228,6 +228,33 @@ TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
   }
 }
 
+// A state plays the clip of its name that the controller writes, or else the model's last of that name, and a
+// controller without layers has a state for each name in order, its default last.
+TEST(ControllerFiles, AStateFindsItsClipByName) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"named", "named.gltf", RigGltf(1, {{"walk", {0}}, {"walk", {1}}, {"run", {2}}})});
+  const struct {
+    std::string_view text;
+    std::string states;  // Each state's name and the parts that it moves.
+  } cases[] = {
+      {R"("layers": [{"states": [{"name": "walk"}]}])", "walk:arm"},
+      {R"("clips": {"walk": {"leg.move": [[0, 0]]}}, "layers": [{"states": [{"name": "walk"}]}])", "walk:leg"},
+      {R"("clips": {"jump": {"body.move": [[0, 0]]}}, "default": "walk")", "jump:body run:leg walk:arm"},
+      {R"("clips": {"walk": {"leg.move": [[0, 0]]}})", "run:leg walk:leg"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto controller =
+        AnimatorController::FromJson(Json::Parse(fmt::format(R"({{"model": "named", {}}})", cases[i].text)));
+    std::vector<std::string> states;
+    for (const AnimatorController::State& state : controller->layers.at(0).states) {
+      std::vector<std::string> parts;
+      for (const AnimationTrack& track : state.clip.tracks) parts.push_back(track.target);
+      states.push_back(fmt::format("{}:{}", state.name, fmt::join(parts, ",")));
+    }
+    EXPECT_EQ(fmt::format("{}", fmt::join(states, " ")), cases[i].states) << i;
+  }
+}
+
 // A mask keeps the parts below a bone however deep they lie, and a state's tracks find their parts among many, each in
 // a moment: a few hundred states on the deepest part of a model, or states on clips of 131,072 parts, read at once.
 TEST(ControllerFiles, StatesOnADeepPartOrOnManyPartsReadAtOnce) {
