@@ -137,14 +137,16 @@ TEST(ControllerFiles, StatesHoldAsManyKeysInAllAsOneModelMay) {
   }
 }
 
-// Each state holds its own copy of its clip's events and of the names of the parts that its tracks move.
+// Each state holds its own copy of its clip's name and events and of the names of the parts that its tracks move.
 TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
   const Engine engine;
   const auto events = [](int count) {
     std::vector<std::string> events(count, R"([0, "e"])");
     return fmt::format("{}", fmt::join(events, ", "));
   };
-  const std::string long_name(1'048'576, 'n');
+  // With the clip's name, "c", a state that moves a part of this name, or adds an event of it, holds a quarter of the
+  // names that the states may.
+  const std::string long_name(1'048'575, 'n');
   const struct {
     std::string clip;
     int states;
@@ -323,6 +325,25 @@ TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerM
     Assets::Provide(Template::kKind,
                     {key, key + ".json", fmt::format(R"({{"children": [{}]}})", fmt::join(cases[i].children, ", "))});
     EXPECT_EQ(Assets::Load<Template>(key) != nullptr, cases[i].read) << i;
+  }
+}
+
+// A controller without layers has a state of each of its model's clips, and each state holds its own copy of its clip's
+// name: the animators of a template that write such controllers on a model of a long clip name hold as many bytes of
+// names in all as one controller's states may.
+TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyBytesOfNamesInAllAsOneControllerMay) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"named", "named.gltf", RigGltf(1, {{std::string(1'048'576, 'n'), {}}})});
+  const std::string own = R"({"name": "own", "Animator": {"model": "named"}})";
+  for (const size_t animators : {4, 5}) {
+    const std::string key = fmt::format("template{}", animators);
+    const bool read = animators == 4;
+    if (!read)
+      ExpectError(key + ".json: /own: Animator: model: its states hold more than 4194304 bytes of names in all");
+    Assets::Provide(
+        Template::kKind,
+        {key, key + ".json", fmt::format(R"({{"children": [{}]}})", fmt::join(std::vector(animators, own), ", "))});
+    EXPECT_EQ(Assets::Load<Template>(key) != nullptr, read) << animators;
   }
 }
 
