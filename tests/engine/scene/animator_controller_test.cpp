@@ -197,7 +197,7 @@ TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
 }
 
 // A mask keeps the bones that it names and the parts below them, a part lying below the first part of its parent's
-// name.
+// name, and the controllers read under one budget find each its own model's parts.
 TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
   const Engine engine;
   const struct {
@@ -219,6 +219,8 @@ TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
        R"(["body"])",
        {"body", "body", "x"}},
   };
+  // As the animators of one template do, each on a model of its own.
+  const AnimatorController::Budget budget;
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string key = fmt::format("rig{}", i);
     Assets::Provide(ModelData::kKind, {key, key + ".gltf", RigGltf(1, {{"walk", cases[i].moved}}, cases[i].rig)});
