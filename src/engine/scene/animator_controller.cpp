@@ -17,10 +17,11 @@ namespace {
 
 using Controller = AnimatorController;
 
-// Besides its keys, each state holds its own copy of its clip's events and of the names of the parts that its tracks
-// move, so that a clip of many events or long names on many states would hold them many times. As many events as keys,
-// and names enough for a track of each of a whole rig's joints, at 256 bytes a name: some 20,000 times those that the
-// states of the shipped controllers hold.
+// Besides its keys, each state holds its own copy of its clip's name and events and of the names of the parts that its
+// tracks move, so that a clip of many events or long names on many states would hold them many times, and a controller
+// without layers has a state of each of its model's clips, named as the clip is. As many events as keys, and names
+// enough for a track of each of a whole rig's joints, at 256 bytes a name: some 20,000 times those that the states of
+// the shipped controllers hold.
 constexpr size_t kEvents = ModelBudget::kKeys;
 constexpr size_t kNameBytes = ModelBudget::kJoints * 256;
 // Each state goes through all its clip's tracks to see which its layer's mask keeps, so that many states on a clip of
@@ -239,6 +240,7 @@ class ControllerReader {
     budget_.tracks += std::max<size_t>(clip.tracks.size(), 1);
     if (budget_.tracks > kTracks) Fail("its states' clips hold more than {} tracks in all", kTracks);
     budget_.events += clip.events.size() + text.events.size();
+    budget_.name_bytes += clip.name.size();
     for (const AnimationClip::Event& event : clip.events) budget_.name_bytes += event.operation.size();
     if (budget_.events > kEvents) Fail("its states hold more than {} events in all", kEvents);
     if (budget_.name_bytes > kNameBytes) Fail("its states hold more than {} bytes of names in all", kNameBytes);

@@ -34,7 +34,7 @@ struct AnimatorController {
     size_t keys = 0;
     size_t tracks = 0;  // Of the states' clips, kept or not.
     size_t events = 0;
-    size_t name_bytes = 0;  // Of the parts that their tracks move and of their clips' events.
+    size_t name_bytes = 0;  // Of their clips, of the parts that their tracks move and of their clips' events.
 
     // What the controllers find in a model: where its parts lie for the layers' masks, and its clips by name.
     struct Model;

@@ -137,14 +137,16 @@ TEST(ControllerFiles, StatesHoldAsManyKeysInAllAsOneModelMay) {
   }
 }
 
-// Each state holds its own copy of its clip's events and of the names of the parts that its tracks move.
+// Each state holds its own copy of its clip's name and events and of the names of the parts that its tracks move.
 TEST(ControllerFiles, StatesHoldAsManyEventsAndNamesInAllAsTheyMay) {
   const Engine engine;
   const auto events = [](int count) {
     std::vector<std::string> events(count, R"([0, "e"])");
     return fmt::format("{}", fmt::join(events, ", "));
   };
-  const std::string long_name(1'048'576, 'n');
+  // With the clip's name, "c", a state that moves a part of this name, or adds an event of it, holds a quarter of the
+  // names that the states may.
+  const std::string long_name(1'048'575, 'n');
   const struct {
     std::string clip;
     int states;
@@ -195,7 +197,7 @@ TEST(ControllerFiles, StatesGoThroughAsManyTracksInAllAsTheyMay) {
 }
 
 // A mask keeps the bones that it names and the parts below them, a part lying below the first part of its parent's
-// name.
+// name, and the controllers read under one budget find each its own model's parts.
 TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
   const Engine engine;
   const struct {
@@ -217,6 +219,8 @@ TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
        R"(["body"])",
        {"body", "body", "x"}},
   };
+  // As the animators of one template do, each on a model of its own.
+  const AnimatorController::Budget budget;
   for (size_t i = 0; i < std::size(cases); ++i) {
     const std::string key = fmt::format("rig{}", i);
     Assets::Provide(ModelData::kKind, {key, key + ".gltf", RigGltf(1, {{"walk", cases[i].moved}}, cases[i].rig)});
@@ -225,6 +229,33 @@ TEST(ControllerFiles, AMaskKeepsThePartsBelowItsBones) {
     std::vector<std::string> kept;
     for (const AnimationTrack& track : controller->layers.at(0).states.at(0).clip.tracks) kept.push_back(track.target);
     EXPECT_EQ(kept, cases[i].kept) << i;
+  }
+}
+
+// A state plays the clip of its name that the controller writes, or else the model's last of that name, and a
+// controller without layers has a state for each name in order, its default last.
+TEST(ControllerFiles, AStateFindsItsClipByName) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"named", "named.gltf", RigGltf(1, {{"walk", {0}}, {"walk", {1}}, {"run", {2}}})});
+  const struct {
+    std::string_view text;
+    std::string states;  // Each state's name and the parts that it moves.
+  } cases[] = {
+      {R"("layers": [{"states": [{"name": "walk"}]}])", "walk:arm"},
+      {R"("clips": {"walk": {"leg.move": [[0, 0]]}}, "layers": [{"states": [{"name": "walk"}]}])", "walk:leg"},
+      {R"("clips": {"jump": {"body.move": [[0, 0]]}}, "default": "walk")", "jump:body run:leg walk:arm"},
+      {R"("clips": {"walk": {"leg.move": [[0, 0]]}})", "run:leg walk:leg"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto controller =
+        AnimatorController::FromJson(Json::Parse(fmt::format(R"({{"model": "named", {}}})", cases[i].text)));
+    std::vector<std::string> states;
+    for (const AnimatorController::State& state : controller->layers.at(0).states) {
+      std::vector<std::string> parts;
+      for (const AnimationTrack& track : state.clip.tracks) parts.push_back(track.target);
+      states.push_back(fmt::format("{}:{}", state.name, fmt::join(parts, ",")));
+    }
+    EXPECT_EQ(fmt::format("{}", fmt::join(states, " ")), cases[i].states) << i;
   }
 }
 
@@ -299,6 +330,25 @@ TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyKeysInAllAsOneControllerM
   }
 }
 
+// A controller without layers has a state of each of its model's clips, and each state holds its own copy of its clip's
+// name: the animators of a template that write such controllers on a model of a long clip name hold as many bytes of
+// names in all as one controller's states may.
+TEST(ControllerFiles, TheAnimatorsOfATemplateHoldAsManyBytesOfNamesInAllAsOneControllerMay) {
+  const Engine engine;
+  Assets::Provide(ModelData::kKind, {"named", "named.gltf", RigGltf(1, {{std::string(1'048'576, 'n'), {}}})});
+  const std::string own = R"({"name": "own", "Animator": {"model": "named"}})";
+  for (const size_t animators : {4, 5}) {
+    const std::string key = fmt::format("template{}", animators);
+    const bool read = animators == 4;
+    if (!read)
+      ExpectError(key + ".json: /own: Animator: model: its states hold more than 4194304 bytes of names in all");
+    Assets::Provide(
+        Template::kKind,
+        {key, key + ".json", fmt::format(R"({{"children": [{}]}})", fmt::join(std::vector(animators, own), ", "))});
+    EXPECT_EQ(Assets::Load<Template>(key) != nullptr, read) << animators;
+  }
+}
+
 // The controllers that the animators of a template write, or the controller files that they play, read their model,
 // and work out where its parts lie and which clip each name finds, once for the template: a template of a few tens of
 // KB, whose animators each write one, with a mask or without, or play one of their own, on a model at the key budget,
@@ -308,6 +358,7 @@ TEST(ControllerFiles, ManyAnimatorsThatWriteControllersOnOneModelReadAtOnce) {
   Assets::Provide(ModelData::kKind,
                   {"keyed", "keyed.gltf", RigGltf(kKeys / kStates, {{"walk", std::vector(kStates, 0)}})});
   Assets::Provide(ModelData::kKind, {"parts", "parts.gltf", RigGltf(1, {}, Flat(kMany))});
+  // Clips that move nothing, since a track more for each would hold more values than a model's text may.
   std::vector<std::pair<std::string, std::vector<int>>> clips;
   for (int clip = 0; clip < kMany; ++clip) clips.emplace_back(fmt::format("c{}", clip), std::vector<int>{});
   Assets::Provide(ModelData::kKind, {"clips", "clips.gltf", RigGltf(1, clips)});
