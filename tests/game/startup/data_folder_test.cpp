@@ -35,11 +35,11 @@ TEST_F(DataFolder, AStartClearsTheTemporariesThatStoppedWritesLeftAndNothingOnly
   }
   for (const Path& file : stopped) WriteFileSafely(file, "stopped");
   for (const auto& [file, bytes] : others) WriteFileSafely(file, bytes);
-  // Named as temporaries, but neither a folder nor a link is one.
+  // Named as temporaries, but neither a folder nor a link is one, not even a link to a plain file.
   const Path folder = data / "offline-save.key.43.tmp";
   const Path link = data / "Save/OfflineSaveData.sav.44.tmp";
   fs::create_directory(folder);
-  fs::create_symlink("OfflineSaveData.sav", link);
+  fs::create_symlink("OfflineSaveData.sav.42.tmpx", link);
 
   Boot();
   for (const Path file : kWrittenWhole) EXPECT_TRUE(fs::is_regular_file(data / file)) << file << " is not written";
