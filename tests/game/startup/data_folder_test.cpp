@@ -49,5 +49,28 @@ TEST_F(DataFolder, AStartClearsTheTemporariesThatStoppedWritesLeftAndNothingOnly
   EXPECT_TRUE(fs::is_symlink(link));
 }
 
+// A start that needs no download, its cache whole, clears what a stopped one left there of any file, even of one that
+// only a newer catalogue listed; anything else named like one stays.
+TEST_F(DataFolder, AStartThatDownloadsNothingClearsTheTemporariesOfStoppedDownloads) {
+  EarlierRun([this] { Boot(); });
+  const Path cache = options.data_dir / "asset_cache";
+  std::vector<Path> cached;
+  for (const fs::directory_entry& entry : fs::directory_iterator(cache)) cached.push_back(entry.path());
+  ASSERT_FALSE(cached.empty());
+  const Path listed = cached.front().string() + ".4242.tmp";
+  const Path unlisted = cache / "texts-Table_Newer-0123abcd.json.4243.tmp";
+  const Path other = cache / "texts-Table_Newer-0123abcd.json.tmp";
+  const Path link = cache / "texts-Table_Newer-0123abcd.json.4244.tmp";
+  for (const Path& file : {listed, unlisted, other}) WriteFileSafely(file, "stopped");
+  fs::create_symlink(cached.front().filename(), link);
+
+  Boot();
+  EXPECT_FALSE(fs::exists(listed));
+  EXPECT_FALSE(fs::exists(unlisted));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_TRUE(fs::is_symlink(link));
+  for (const Path& file : cached) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+}
+
 }  // namespace
 }  // namespace game
