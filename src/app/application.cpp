@@ -31,7 +31,12 @@ Application::Application(Options options) : engine_(options.seed) {
   // A start that a kill stopped between writing one of them and its rename left its temporary, which no later write
   // takes up. Under the hold, no other game is writing one.
   for (const Path& file : FilesWrittenWhole(sandbox_folder)) RemoveStoppedWrites(file);
-  AssetStore::Open(PackageFolder(), settings.update.local_build ? Path() : options.data_dir / "asset_cache");
+  // A download that a kill stopped leaves the same in the cache, which holds nothing but files that downloads wrote,
+  // of whichever catalogue listed them then. It clears them itself only after a whole download, which the next start
+  // may not need.
+  const Path cache = options.data_dir / "asset_cache";
+  RemoveStoppedWritesIn(cache);
+  AssetStore::Open(PackageFolder(), settings.update.local_build ? Path() : cache);
   if (options.window) {
     window_ = std::make_unique<Window>(*options.window);
     if (!options.window->offscreen) AudioDevice::Open();

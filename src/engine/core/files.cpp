@@ -109,16 +109,29 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 // Replace writes PATH.<process>.tmp and then renames it to PATH.
 Path TemporaryOf(const Path& path) { return fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryEnd); }
 
-// True for the name of a temporary of `file` in any process.
-bool IsTemporaryOf(std::string_view name, const Path& file) {
-  const std::string first = file.filename().string() + ".";
-  if (name.size() <= first.size() + kTemporaryEnd.size() || !name.starts_with(first) ||
-      !name.ends_with(kTemporaryEnd)) {
-    return false;
-  }
-  name.remove_prefix(first.size());
+// For the name of a temporary of Replace in any process, FILE.<process>.tmp, gives FILE.
+std::optional<std::string_view> WrittenFileOf(std::string_view name) {
+  if (!name.ends_with(kTemporaryEnd)) return std::nullopt;
   name.remove_suffix(kTemporaryEnd.size());
-  return name.find_first_not_of("0123456789") == std::string_view::npos;
+  const size_t dot = name.find_last_not_of("0123456789");
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size() || name[dot] != '.') return std::nullopt;
+  return name.substr(0, dot);
+}
+
+// Removes from `folder` the temporaries of the files that `written` names.
+template <class Written>
+void RemoveTemporariesIn(const Path& folder, const Written& written) {
+  std::vector<Path> stopped;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename().string();
+    const std::optional<std::string_view> file = WrittenFileOf(name);
+    // Replace makes its temporary as a plain file, never a folder or a link.
+    if (file && written(*file) && entry.symlink_status(ignored).type() == fs::file_type::regular) {
+      stopped.push_back(entry.path());
+    }
+  }
+  for (const Path& temporary : stopped) fs::remove(temporary, ignored);
 }
 
 // Whether the file system of `path` lets a file have a second name. The name tried is that of a temporary of
@@ -236,17 +249,12 @@ void WriteFileSafely(const Path& path, std::string_view bytes, Access access) { 
 void WriteFile(const Path& path, std::string_view bytes) { Replace(path, bytes, Access::kEveryone, false); }
 
 void RemoveStoppedWrites(const Path& file) {
-  const Path folder = fs::absolute(file).parent_path();
-  std::vector<Path> stopped;
-  std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
-    // Replace makes its temporary as a plain file, never a folder or a link.
-    if (IsTemporaryOf(entry.path().filename().string(), file) &&
-        entry.symlink_status(ignored).type() == fs::file_type::regular) {
-      stopped.push_back(entry.path());
-    }
-  }
-  for (const Path& temporary : stopped) fs::remove(temporary, ignored);
+  const std::string name = file.filename().string();
+  RemoveTemporariesIn(fs::absolute(file).parent_path(), [&](std::string_view written) { return written == name; });
+}
+
+void RemoveStoppedWritesIn(const Path& folder) {
+  RemoveTemporariesIn(folder, [](std::string_view) { return true; });
 }
 
 void SetAside(const Path& path, std::string_view log) {

@@ -27,6 +27,8 @@ void WriteFile(const Path& path, std::string_view bytes);
 // beside `file`, and no later write takes it up. This removes every such file, and nothing else: only where no other
 // process can be writing `file`, as in a folder held for one.
 void RemoveStoppedWrites(const Path& file);
+// The same for every file in `folder`, for a folder that holds nothing but files written so, such as a cache.
+void RemoveStoppedWritesIn(const Path& folder);
 
 // Renames a damaged file to NAME.unreadable, so that it neither stops the next start nor is lost. When that name is
 // taken by one set aside before, the file becomes NAME.unreadable.2, then .3, and so on; a file that already has one
