@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/animator_controller.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/name_index.h"
 
 namespace engine {
 namespace {
@@ -11,10 +12,12 @@ namespace {
 // Between two states that the conditions chose. Play cuts at once.
 constexpr float kCrossFade = 0.1f;
 
-Node* FindTarget(Node& top, const std::string& path) {
+// A child by its path first, else the first node below of that whole name.
+Node* FindTarget(const NameIndex& names, const std::string& path) {
+  Node& top = names.Top();
   if (path.empty()) return &top;
-  Node* child = top.FindChild(path);
-  return child ? child : top.FindInTree(path);
+  Node* child = names.FindChild(top, path);
+  return child ? child : names.FindInTree(top, path);
 }
 
 float ClipTime(const AnimationClip& clip, float time) {
@@ -109,8 +112,12 @@ void Animator::Prepare() {
 
 // The rest pose is taken as late as possible, when layout and code have put the nodes in their places.
 void Animator::Bind() {
+  // A controller that moves nothing is bound again at each pose: it must not read the tree each time.
+  if (controller_->targets.empty()) return;
+  // Finding a target changes no node, and a controller may have as many as its tree has nodes.
+  const NameIndex names(node());
   for (const AnimatorController::Target& target : controller_->targets) {
-    Node* found = FindTarget(node(), target.path);
+    Node* found = FindTarget(names, target.path);
     targets_.push_back({found, {}, {}});
     if (found) {
       targets_.back().rest = {found->LocalPosition(), found->LocalRotation(), found->LocalScale(), found->Opacity(),

@@ -1,13 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/platform/engine.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/template.h"
+#include "support/errors.h"
 
 namespace engine {
 namespace {
+
+// Far longer than binding a controller's targets takes, and far shorter than a search of the tree for each would take.
+constexpr auto kMoment = std::chrono::seconds(4);
+// A controller's targets among many more children of its node.
+constexpr int kTargets = 30'000;
+constexpr int kChildren = 100'000;
 
 class Playing : public testing::Test {
  protected:
@@ -93,6 +102,76 @@ TEST_F(Playing, ParametersChooseEachLayersStateAndEventsFireOnceALap) {
   Run(1);
   EXPECT_EQ(counter.count, 4);
   EXPECT_EQ(heights(), Vec2(0, 1));
+}
+
+// Each track moves the node that its path names: a child by that path first, through the first child of each name;
+// else the first node of that whole name at any depth, parents first, the animator's own node included.
+TEST_F(Playing, ATrackMovesTheFirstNodeOfItsNameChildrenFirst) {
+  const struct {
+    std::string_view target;
+    std::string_view children;
+    std::string_view moved;  // The tag of the node that the track moves; none where it is missing.
+  } cases[] = {
+      {"x", R"({"name": "a", "children": [{"name": "x"}]}, {"name": "x", "tag": "moved"}, {"name": "x"})", "moved"},
+      {"x", R"({"name": "a", "children": [{"name": "x", "tag": "moved"}]}, {"name": "b", "children": [{"name": "x"}]})",
+       "moved"},
+      {"top", R"({"name": "a", "children": [{"name": "top"}]})", "top"},
+      {"a/x",
+       R"({"name": "a", "children": [{"name": "x", "tag": "moved"}]}, {"name": "a", "children": [{"name": "x"}]})",
+       "moved"},
+      {"a/x", R"({"name": "a"}, {"name": "a", "children": [{"name": "x"}]},
+        {"name": "b", "children": [{"name": "a/x", "tag": "moved"}]})",
+       "moved"},
+      {"a/x", R"({"name": "a"}, {"name": "a", "children": [{"name": "x"}]})", ""},
+  };
+  AllowError("has no node \"a/x\" to animate");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Node& top = Spawn(fmt::format(
+        R"({{"name": "top", "tag": "top", "children": [{}], "Animator": {{"clips": {{"up": {{"{}.move": [[0, 1]]}}}},
+        "default": "up"}}}})",
+        cases[i].children, cases[i].target));
+    Run(0.01f);
+    std::vector<std::string> moved;
+    for (const Node* node : top.Tree()) {
+      if (node->LocalPosition().y != 0) moved.push_back(node->Tag());
+    }
+    EXPECT_EQ(moved, cases[i].moved.empty() ? std::vector<std::string>() : std::vector{std::string(cases[i].moved)})
+        << i;
+    EXPECT_EQ(Logged("has no node \"a/x\" to animate"), cases[i].moved.empty()) << i;
+    top.DestroyNow();
+  }
+}
+
+// A controller may have as many targets as its node has children: they are found, or each logged as missing, at once.
+TEST_F(Playing, ManyTargetsAreFoundAmongManyChildrenAtOnce) {
+  ExpectError("to animate");
+  for (const std::string_view named : {"t", "u"}) {
+    std::vector<std::string> children(kChildren - kTargets, R"({"name": "n"})");
+    std::vector<std::string> clips;
+    std::vector<std::string> layers;
+    // Clips of a thousand tracks each, which a JSON object holds in little time, each played on a layer of its own.
+    constexpr int kTracks = 1000;
+    for (int clip = 0; clip < kTargets / kTracks; ++clip) {
+      std::vector<std::string> tracks;
+      for (int target = clip * kTracks; target < (clip + 1) * kTracks; ++target) {
+        children.push_back(fmt::format(R"({{"name": "{}{}"}})", named, target));
+        tracks.push_back(fmt::format(R"("t{}.move": [[0, 1]])", target));
+      }
+      clips.push_back(fmt::format(R"("c{}": {{{}}})", clip, fmt::join(tracks, ", ")));
+      layers.push_back(fmt::format(R"({{"states": [{{"name": "c{}", "when": ""}}]}})", clip));
+    }
+    Node& top = Spawn(fmt::format(R"({{"children": [{}], "Animator": {{"clips": {{{}}}, "layers": [{}]}}}})",
+                                  fmt::join(children, ", "), fmt::join(clips, ", "), fmt::join(layers, ", ")));
+    const auto start = std::chrono::steady_clock::now();
+    Run(0.01f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment) << named;
+    const bool found = named == "t";
+    EXPECT_EQ(std::ranges::count_if(top.Children(), [](const Node* child) { return child->LocalPosition().y > 0; }),
+              found ? kTargets : 0);
+    EXPECT_EQ(std::ranges::count_if(LogLines(), [](const std::string& line) { return line.ends_with("to animate"); }),
+              found ? 0 : kTargets);
+    top.DestroyNow();
+  }
 }
 
 TEST_F(Playing, ParticlesFollowTheirRootThroughPauseStopAndReplay) {
