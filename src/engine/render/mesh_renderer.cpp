@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/model_data.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/name_index.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,11 @@ std::shared_ptr<const Mesh> MeshRenderer::Bend() {
   if (!bent_) {
     bent_ = std::make_shared<Mesh>(*part.mesh);
     Node& top = node().Parent() ? *node().Parent() : node();
-    for (const int joint : part.joints) joints_.emplace_back(top.FindInTree(model_->parts[joint].name));
+    // A skin may have thousands of joints beside as many nodes: their names are read from the tree once.
+    if (!part.joints.empty()) {
+      const NameIndex names(top);
+      for (const int joint : part.joints) joints_.emplace_back(names.FindInTree(top, model_->parts[joint].name));
+    }
   }
   std::vector<Mat4> matrices;
   for (size_t i = 0; i < joints_.size(); ++i) {
