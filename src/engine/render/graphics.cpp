@@ -8,6 +8,7 @@
 #include "engine/render/quad_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_buffer.h"
+#include "engine/scene/name_index.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_renderer.h"
 
@@ -40,6 +41,8 @@ struct Graphics::State {
   };
 
   void Build() {
+    // Gathering moves no node, and the skinned parts that first draw now look their joints up in one reading of names.
+    const SharedNames names;
     signature.Clear();
     meshes.Sweep();
     std::vector<Camera*> cameras = Camera::All();

@@ -53,10 +53,11 @@ std::shared_ptr<const Mesh> MeshRenderer::Bend() {
   if (!bent_) {
     bent_ = std::make_shared<Mesh>(*part.mesh);
     Node& top = node().Parent() ? *node().Parent() : node();
-    // A skin may have thousands of joints beside as many nodes: their names are read from the tree once.
+    // A skin may have thousands of joints beside as many nodes, and a model many skinned parts: the tree's names are
+    // read once.
     if (!part.joints.empty()) {
-      const NameIndex names(top);
-      for (const int joint : part.joints) joints_.emplace_back(names.FindInTree(top, model_->parts[joint].name));
+      const auto names = SharedNames::Below(top);
+      for (const int joint : part.joints) joints_.emplace_back(names->FindInTree(top, model_->parts[joint].name));
     }
   }
   std::vector<Mat4> matrices;

@@ -4,35 +4,41 @@
 #include <functional>
 
 namespace engine {
+namespace {
 
-// Without recursion: a tree may be as deep as it is large.
+thread_local SharedNames* open_names = nullptr;
+
+}  // namespace
+
+// Without recursion: a tree may be as deep as it is large. The maps take their room once the nodes are counted.
 NameIndex::NameIndex(Node& top) {
-  struct Open {
-    Node* node;
-    int place;
-    int next_child;
-  };
-  std::vector<Open> open;
-  const auto enter = [&](Node& node) {
-    const int place = Count(order_);
-    order_.push_back(&node);
-    ends_.push_back(place + 1);
-    places_.emplace(&node, place);
-    named_[node.Name()].push_back(place);
-    open.push_back({&node, place, 0});
-  };
-  enter(top);
+  std::vector<int> parents{-1};
+  order_.push_back(&top);
+  ends_.push_back(1);
+  std::vector<std::pair<int, int>> open{{0, 0}};  // The places of the nodes being walked, and their next children.
   while (!open.empty()) {
-    Open& last = open.back();
-    if (last.next_child == last.node->ChildCount()) {
-      ends_[last.place] = Count(order_);
+    const auto [place, next] = open.back();
+    if (next == order_[place]->ChildCount()) {
+      ends_[place] = Count(order_);
       open.pop_back();
       continue;
     }
-    const int parent = last.place;
-    Node& child = last.node->Child(last.next_child++);
-    first_children_.try_emplace({parent, child.Name()}, &child);
-    enter(child);
+    ++open.back().second;
+    open.emplace_back(Count(order_), 0);
+    order_.push_back(&order_[place]->Child(next));
+    ends_.push_back(Count(order_));
+    parents.push_back(place);
+  }
+
+  places_.reserve(order_.size());
+  named_.reserve(order_.size());
+  first_children_.reserve(order_.size());
+  for (int place = 0; place < Count(order_); ++place) {
+    Node& node = *order_[place];
+    places_.emplace(&node, place);
+    named_[node.Name()].push_back(place);
+    // Children lie in their order, so the first of each name comes first.
+    if (parents[place] >= 0) first_children_.try_emplace({parents[place], node.Name()}, &node);
   }
 }
 
@@ -66,6 +72,19 @@ Node* NameIndex::FindInTree(const Node& node, std::string_view name) const {
   if (named == named_.end()) return nullptr;
   const auto first = std::ranges::lower_bound(named->second, place);
   return first != named->second.end() && *first < ends_[place] ? order_[*first] : nullptr;
+}
+
+SharedNames::SharedNames() : outer_(std::exchange(open_names, this)) {}
+
+SharedNames::~SharedNames() { open_names = outer_; }
+
+std::shared_ptr<const NameIndex> SharedNames::Below(Node& top) {
+  if (!open_names) return std::make_shared<const NameIndex>(top);
+  auto& read = open_names->read_;
+  for (const Node* above = &top; above; above = above->Parent()) {
+    if (const auto found = read.find(above); found != read.end()) return found->second;
+  }
+  return read[&top] = std::make_shared<const NameIndex>(top);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // FindChild and FindInTree find.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -38,6 +39,23 @@ class NameIndex {
   std::unordered_map<const Node*, int> places_;
   std::unordered_map<std::string_view, std::vector<int>> named_;  // Each name's places, in order.
   std::unordered_map<ChildName, Node*, ChildNameHash> first_children_;
+};
+
+// While one is open on this thread, the names of a tree are read once for all who look them up through Below, as the
+// many skinned parts of one model do. Open one only where no node changes its name or place until it closes.
+class SharedNames {
+ public:
+  SharedNames();
+  ~SharedNames();
+  SharedNames(const SharedNames&) = delete;
+  SharedNames& operator=(const SharedNames&) = delete;
+
+  // Names that hold the tree below `top`: read while one is open, for it or for a node above it; else read now.
+  static std::shared_ptr<const NameIndex> Below(Node& top);
+
+ private:
+  SharedNames* outer_;
+  std::unordered_map<const Node*, std::shared_ptr<const NameIndex>> read_;  // By their tops.
 };
 
 }  // namespace engine

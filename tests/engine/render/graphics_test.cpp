@@ -39,6 +39,8 @@ constexpr int kChannelsInBudget = 256;
 // model that a template's renderers name.
 constexpr int kJoints = 16'384;
 constexpr int kNodes = 100'000;
+// Parts of one skin below one node, which read their tree's names once for all of them.
+constexpr int kWearers = 100;
 constexpr int kParts = 100'000;
 // Far longer than finding a skin's joints or a model's parts takes, and far shorter than a search for each.
 constexpr auto kMoment = std::chrono::seconds(4);
@@ -347,11 +349,13 @@ TEST_F(Drawing, ABentModelShowsThroughInTheShapeOfThisFrame) {
 }
 
 // A skin's joints are the first nodes of their names below the renderer's parent, parents first and the parent
-// itself first of all, found at once among many. Where there is none, the part stays where its node is.
+// itself first of all, found at once among many, for one renderer or many. Where there is none, the part stays where
+// its node is.
 TEST_F(Drawing, ASkinIsBentByTheFirstNodesOfItsJointsNamesFoundAtOnce) {
   Assets::Provide(ModelData::kKind, {"worn", "worn.gltf", WornGltf(kJoints, 1)});
   const std::string body = R"({"name": "body", "MeshRenderer": {"model": "worn", "part": "node0", "tint": "#0000ff"}})";
   const std::string many = fmt::format("{}", fmt::join(std::vector<std::string>(kNodes, R"({"name": "n"})"), ", "));
+  const std::string bodies = fmt::format("{}", fmt::join(std::vector(kWearers, body), ", "));
   const struct {
     std::string tree;
     float left;  // Where the plate begins, which is 2 wide.
@@ -360,11 +364,11 @@ TEST_F(Drawing, ASkinIsBentByTheFirstNodesOfItsJointsNamesFoundAtOnce) {
         {"name": "bone", "position": [2, 0, 0]}, BODY]})",
        -2},
       {R"({"name": "bone", "position": [-2, 0, 0], "children": [{"name": "bone", "position": [4, 0, 0]}, BODY]})", -2},
-      {R"({"children": [MANY, {"name": "bone", "position": [2, 0, 0]}, BODY]})", 2},
+      {R"({"children": [MANY, {"name": "bone", "position": [2, 0, 0]}, BODIES]})", 2},
       {R"({"children": [MANY, BODY]})", 0},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
-    Node& tree = Spawn(ReplaceAll(ReplaceAll(cases[i].tree, "BODY", body), "MANY", many));
+    Node& tree = Spawn(ReplaceAll(ReplaceAll(ReplaceAll(cases[i].tree, "BODIES", bodies), "BODY", body), "MANY", many));
     const auto start = std::chrono::steady_clock::now();
     Shoot();
     EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment) << i;
