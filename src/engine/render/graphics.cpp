@@ -5,10 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_signature.h"
 #include "engine/render/mesh_painter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quad_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_buffer.h"
-#include "engine/scene/name_index.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_renderer.h"
 
@@ -41,8 +41,8 @@ struct Graphics::State {
   };
 
   void Build() {
-    // Gathering moves no node, and the skinned parts that first draw now look their joints up in one reading of names.
-    const SharedNames names;
+    // Gathering moves no node, so the skinned parts that first draw now share their searches for their joints.
+    const MeshRenderer::SharedJoints joints;
     signature.Clear();
     meshes.Sweep();
     std::vector<Camera*> cameras = Camera::All();

@@ -4,11 +4,6 @@
 #include <functional>
 
 namespace engine {
-namespace {
-
-thread_local SharedNames* open_names = nullptr;
-
-}  // namespace
 
 // Without recursion: a tree may be as deep as it is large. The maps take their room once the nodes are counted.
 NameIndex::NameIndex(Node& top) {
@@ -74,17 +69,42 @@ Node* NameIndex::FindInTree(const Node& node, std::string_view name) const {
   return first != named->second.end() && *first < ends_[place] ? order_[*first] : nullptr;
 }
 
-SharedNames::SharedNames() : outer_(std::exchange(open_names, this)) {}
-
-SharedNames::~SharedNames() { open_names = outer_; }
-
-std::shared_ptr<const NameIndex> SharedNames::Below(Node& top) {
-  if (!open_names) return std::make_shared<const NameIndex>(top);
-  auto& read = open_names->read_;
-  for (const Node* above = &top; above; above = above->Parent()) {
-    if (const auto found = read.find(above); found != read.end()) return found->second;
+Node* NameSearch::FindChild(std::string_view path) {
+  const Node* node = &top_;
+  for (;;) {
+    const size_t slash = path.find('/');
+    const auto& children = ChildrenOf(*node);
+    const auto found = children.find(path.substr(0, slash));
+    if (found == children.end()) return nullptr;
+    if (slash == std::string_view::npos) return found->second;
+    node = found->second;
+    path.remove_prefix(slash + 1);
   }
-  return read[&top] = std::make_shared<const NameIndex>(top);
+}
+
+const std::unordered_map<std::string_view, Node*>& NameSearch::ChildrenOf(const Node& node) {
+  const auto [read, added] = children_.try_emplace(&node);
+  if (added) {
+    read->second.reserve(node.ChildCount());
+    for (int i = 0; i < node.ChildCount(); ++i) read->second.try_emplace(node.Child(i).Name(), &node.Child(i));
+  }
+  return read->second;
+}
+
+// Parents first, as FindInTree walks.
+std::vector<Node*> NameSearch::FindInTree(std::span<const std::string_view> names) const {
+  std::vector<Node*> found(names.size(), nullptr);
+  std::unordered_map<std::string_view, std::vector<size_t>> wanted;
+  for (size_t i = 0; i < names.size(); ++i) wanted[names[i]].push_back(i);
+  const auto walk = [&](const auto& self, Node& node) -> void {
+    if (const auto named = wanted.find(node.Name()); named != wanted.end()) {
+      for (const size_t i : named->second) found[i] = &node;
+      wanted.erase(named);
+    }
+    for (int i = 0; i < node.ChildCount() && !wanted.empty(); ++i) self(self, node.Child(i));
+  };
+  if (!wanted.empty()) walk(walk, top_);
+  return found;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
-// The names of a node tree read once, so that many look-ups by name each cost little and find what Node's own
-// FindChild and FindInTree find.
+// Look-ups by name in a node tree for many names at once, which find what Node's own FindChild and FindInTree find at
+// far less than a search for each.
 #pragma once
 
-#include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -41,21 +41,22 @@ class NameIndex {
   std::unordered_map<ChildName, Node*, ChildNameHash> first_children_;
 };
 
-// While one is open on this thread, the names of a tree are read once for all who look them up through Below, as the
-// many skinned parts of one model do. Open one only where no node changes its name or place until it closes.
-class SharedNames {
+// Finds below one node what its FindChild and FindInTree find for many paths and names, reading no more of the tree
+// than those searches would: where the tree may change between one use and the next, as between two animators.
+class NameSearch {
  public:
-  SharedNames();
-  ~SharedNames();
-  SharedNames(const SharedNames&) = delete;
-  SharedNames& operator=(const SharedNames&) = delete;
+  explicit NameSearch(Node& top) : top_(top) {}
 
-  // Names that hold the tree below `top`: read while one is open, for it or for a node above it; else read now.
-  static std::shared_ptr<const NameIndex> Below(Node& top);
+  // As top.FindChild(path). Each node that a path passes through reads its children's names once.
+  Node* FindChild(std::string_view path);
+  // As top.FindInTree(name) for each of the names, in one walk that ends once each is found.
+  std::vector<Node*> FindInTree(std::span<const std::string_view> names) const;
 
  private:
-  SharedNames* outer_;
-  std::unordered_map<const Node*, std::shared_ptr<const NameIndex>> read_;  // By their tops.
+  const std::unordered_map<std::string_view, Node*>& ChildrenOf(const Node& node);
+
+  Node& top_;
+  std::unordered_map<const Node*, std::unordered_map<std::string_view, Node*>> children_;  // The first of each name.
 };
 
 }  // namespace engine
