@@ -81,8 +81,10 @@ void SolidBox::SetShape(const Vec3& centre, const Vec3& size) {
   shapes_stale = true;
 }
 
+// A box stays in the list, in the order of its first enabling, until it is gone; a search of the list at each
+// enabling would cost as much as all the boxes of a scene.
 void SolidBox::OnEnable() {
-  if (std::ranges::count(boxes, Ref(*this)) == 0) boxes.emplace_back(this);
+  if (listed_.Get() != this) boxes.push_back(listed_ = this);
   node().WatchMoves();
   shapes_stale = true;
 }

@@ -26,6 +26,8 @@ class SolidBox : public Component {
 
   Vec3 centre_{0};
   Vec3 size_{1};
+  // The handle that the list of boxes holds of it, once it has been enabled: empty again if its life was renewed.
+  Ref<SolidBox> listed_;
 };
 
 struct RayHit {

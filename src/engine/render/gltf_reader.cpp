@@ -389,6 +389,7 @@ Asset<ModelData> ModelData::Decode(const AssetFile& file) {
   try {
     auto model = std::make_shared<ModelData>(Reader(file.bytes).Read());
     model->Merge();
+    model->IndexParts();
     return model;
   } catch (const std::out_of_range&) {
     Fail("it refers to something that it does not have");

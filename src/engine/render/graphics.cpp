@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_signature.h"
 #include "engine/render/mesh_painter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quad_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_buffer.h"
@@ -40,6 +41,8 @@ struct Graphics::State {
   };
 
   void Build() {
+    // Gathering moves no node, so the skinned parts that first draw now share their searches for their joints.
+    const MeshRenderer::SharedJoints joints;
     signature.Clear();
     meshes.Sweep();
     std::vector<Camera*> cameras = Camera::All();

@@ -3,12 +3,15 @@
 #include "engine/core/clock.h"
 #include "engine/render/model_data.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/name_index.h"
 
 namespace engine {
 namespace {
 
 // Bounds are measured at rest, and a moving body reaches beyond them.
 constexpr float kRoomToMove = 1.3f;
+
+thread_local MeshRenderer::SharedJoints* open_joints = nullptr;
 
 }  // namespace
 
@@ -47,12 +50,31 @@ float MeshRenderer::AnimationRow() const {
   return *start + (played > 0 && std::isfinite(played) ? std::fmod(played, rows) : 0);
 }
 
+// A skin may have thousands of joints beside as many nodes, and be worn by many parts: its joints' names are looked for
+// in one walk of the tree, which those drawn together share.
+std::vector<Node*> MeshRenderer::FindJoints(Node& top, const std::vector<int>& joints) const {
+  SharedJoints::Skin skin{&top, model_.get(), joints};
+  if (open_joints) {
+    if (const auto found = open_joints->found_.find(skin); found != open_joints->found_.end()) return found->second;
+  }
+  std::vector<std::string_view> names;
+  names.reserve(joints.size());
+  for (const int joint : joints) names.emplace_back(model_->parts[joint].name);
+  std::vector<Node*> found = NameSearch(top).FindInTree(names);
+  if (open_joints) open_joints->found_.emplace(std::move(skin), found);
+  return found;
+}
+
+MeshRenderer::SharedJoints::SharedJoints() : outer_(std::exchange(open_joints, this)) {}
+
+MeshRenderer::SharedJoints::~SharedJoints() { open_joints = outer_; }
+
 std::shared_ptr<const Mesh> MeshRenderer::Bend() {
   const ModelData::Part& part = model_->parts[part_];
   if (!bent_) {
     bent_ = std::make_shared<Mesh>(*part.mesh);
     Node& top = node().Parent() ? *node().Parent() : node();
-    for (const int joint : part.joints) joints_.emplace_back(top.FindInTree(model_->parts[joint].name));
+    for (Node* joint : FindJoints(top, part.joints)) joints_.emplace_back(joint);
   }
   std::vector<Mat4> matrices;
   for (size_t i = 0; i < joints_.size(); ++i) {

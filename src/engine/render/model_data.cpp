@@ -1,10 +1,24 @@
 #include "engine/render/model_data.h"
 
+#include <numeric>
+
 namespace engine {
 
 int ModelData::FindPart(std::string_view name) const {
-  const auto found = std::ranges::find(parts, name, &Part::name);
-  return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
+  // A model put together by hand, not read, has no index.
+  if (parts_by_name_.size() != parts.size()) {
+    const auto found = std::ranges::find(parts, name, &Part::name);
+    return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
+  }
+  const auto name_of = [this](int part) -> std::string_view { return parts[part].name; };
+  const auto found = std::ranges::lower_bound(parts_by_name_, name, {}, name_of);
+  return found != parts_by_name_.end() && name_of(*found) == name ? *found : -1;
+}
+
+void ModelData::IndexParts() {
+  parts_by_name_.resize(parts.size());
+  std::iota(parts_by_name_.begin(), parts_by_name_.end(), 0);
+  std::ranges::stable_sort(parts_by_name_, {}, [this](int part) -> std::string_view { return parts[part].name; });
 }
 
 const AnimationClip* ModelData::FindClip(std::string_view name) const {

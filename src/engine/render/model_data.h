@@ -29,7 +29,7 @@ struct ModelData {
   std::vector<AnimationClip> clips;
   std::shared_ptr<const Mesh> merged;  // Every mesh in one, at rest.
 
-  // -1 and null when there is none.
+  // -1 and null when there is none. Of two parts of one name, the first.
   int FindPart(std::string_view name) const;
   const AnimationClip* FindClip(std::string_view name) const;
   // The positions of the merged mesh's vertices at one moment of a clip.
@@ -37,6 +37,10 @@ struct ModelData {
 
  private:
   void Merge();
+  void IndexParts();
+
+  // The parts' places, by name and then by place: a template may draw each of thousands of parts of a model.
+  std::vector<int> parts_by_name_;
 };
 
 }  // namespace engine

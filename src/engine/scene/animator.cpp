@@ -4,18 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/animator_controller.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/name_index.h"
 
 namespace engine {
 namespace {
 
 // Between two states that the conditions chose. Play cuts at once.
 constexpr float kCrossFade = 0.1f;
-
-Node* FindTarget(Node& top, const std::string& path) {
-  if (path.empty()) return &top;
-  Node* child = top.FindChild(path);
-  return child ? child : top.FindInTree(path);
-}
 
 float ClipTime(const AnimationClip& clip, float time) {
   return clip.loop && clip.length > 0 ? std::fmod(time, clip.length) : time;
@@ -109,14 +104,29 @@ void Animator::Prepare() {
 
 // The rest pose is taken as late as possible, when layout and code have put the nodes in their places.
 void Animator::Bind() {
-  for (const AnimatorController::Target& target : controller_->targets) {
-    Node* found = FindTarget(node(), target.path);
-    targets_.push_back({found, {}, {}});
-    if (found) {
-      targets_.back().rest = {found->LocalPosition(), found->LocalRotation(), found->LocalScale(), found->Opacity(),
-                              found->Active()};
+  const std::vector<AnimatorController::Target>& targets = controller_->targets;
+  // A target is a child by its path, else the first node below of that whole name. A controller may have as many as
+  // the tree has nodes, so the names that no path of children has are all looked for in one walk.
+  NameSearch search(node());
+  std::vector<Node*> found(targets.size());
+  std::vector<size_t> below;
+  std::vector<std::string_view> names;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    found[i] = targets[i].path.empty() ? &node() : search.FindChild(targets[i].path);
+    if (found[i]) continue;
+    below.push_back(i);
+    names.emplace_back(targets[i].path);
+  }
+  const std::vector<Node*> deep = search.FindInTree(names);
+  for (size_t i = 0; i < below.size(); ++i) found[below[i]] = deep[i];
+
+  for (size_t i = 0; i < targets.size(); ++i) {
+    targets_.push_back({found[i], {}, {}});
+    if (const Node* target = found[i]) {
+      targets_.back().rest = {target->LocalPosition(), target->LocalRotation(), target->LocalScale(), target->Opacity(),
+                              target->Active()};
     } else {
-      Log::Error("{} has no node \"{}\" to animate", node().FullPath(), target.path);
+      Log::Error("{} has no node \"{}\" to animate", node().FullPath(), targets[i].path);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/fields.h"
 
+#include "engine/scene/name_index.h"
+
 namespace engine {
 namespace {
 
@@ -12,11 +14,11 @@ Vec ReadVector(const Json& json) {
   return value;
 }
 
-// The first name of the path may be anywhere in the tree.
-Node* FindFrom(Node& tree, std::string_view path) {
+// The first name of the path may be anywhere below the node.
+Node* FindFrom(const NameIndex& names, const Node& tree, std::string_view path) {
   const size_t slash = path.find('/');
-  Node* first = tree.FindInTree(path.substr(0, slash));
-  return first && slash != std::string_view::npos ? first->FindChild(path.substr(slash + 1)) : first;
+  Node* first = names.FindInTree(tree, path.substr(0, slash));
+  return first && slash != std::string_view::npos ? names.FindChild(*first, path.substr(slash + 1)) : first;
 }
 
 }  // namespace
@@ -25,10 +27,12 @@ Node& FieldContext::Resolve(std::string_view path) const {
   Node& here = Require(node, "a node to refer from");
   if (path == ".") return here;
   if (path == "..") return Require(here.Parent(), "the node's parent");
-  if (path.starts_with("../")) return FieldContext{&Resolve(".."), root}.Resolve(path.substr(3));
-  Node* found = here.FindChild(path);
-  if (!found) found = FindFrom(here, path);
-  if (!found) found = FindFrom(*root, path);
+  if (path.starts_with("../")) return FieldContext{&Resolve(".."), names}.Resolve(path.substr(3));
+  // A template may refer to its nodes from each of them: the names are looked up, not searched for.
+  const NameIndex& tree = Require(names, "the names of the template");
+  Node* found = tree.FindChild(here, path);
+  if (!found) found = FindFrom(tree, here, path);
+  if (!found) found = FindFrom(tree, tree.Top(), path);
   if (!found) Fail("there is no node \"{}\"", path);
   return *found;
 }

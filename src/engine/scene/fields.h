@@ -27,10 +27,12 @@
 
 namespace engine {
 
+class NameIndex;
+
 // Where a field is being read.
 struct FieldContext {
-  Node* node = nullptr;  // Null in a document that has no nodes.
-  Node* root = nullptr;
+  Node* node = nullptr;              // Null in a document that has no nodes.
+  const NameIndex* names = nullptr;  // Of the whole template, whose top it is.
 
   // "." is the node itself and ".." its parent; else a path from the node, a name below it, or a path that starts at
   // any name in the template. None of these is a fault.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/animator_controller.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/name_index.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,9 @@ class TreeReader {
     const AnimatorController::Budget animators;
     TreeReader reader;
     reader.ReadNode(tree, *holder);
-    for (const Unread& unread : reader.unread_) ReadFields(unread, holder->Child(0));
+    // The fields change no node's name or place, so the tree's names are read once for all of them.
+    const NameIndex names(holder->Child(0));
+    for (const Unread& unread : reader.unread_) ReadFields(unread, names);
     return holder;
   }
 
@@ -71,10 +74,10 @@ class TreeReader {
     unread_.push_back({&node.AddDormant(make), name, value});
   }
 
-  static void ReadFields(const Unread& unread, Node& root) {
+  static void ReadFields(const Unread& unread, const NameIndex& names) {
     Component& component = *unread.component;
     try {
-      Fields::Read(unread.fields, {&component.node(), &root}, [&](Fields& fields) {
+      Fields::Read(unread.fields, {&component.node(), &names}, [&](Fields& fields) {
         component.Describe(fields);
         fields("enabled", component.enabled_);
       });

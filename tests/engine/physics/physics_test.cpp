@@ -2,13 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/physics/flat_zone.h"
 #include "engine/physics/mover.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
+
+// Far longer than spawning a scene of many boxes takes, and far shorter than a search of all of them for each.
+constexpr auto kMoment = std::chrono::seconds(4);
+constexpr int kBoxes = 100'000;
 
 class PhysicsTest : public testing::Test {
  protected:
@@ -49,6 +56,24 @@ TEST_F(PhysicsTest, BoxesFollowTheirNodes) {
   carrier.SetActive(true);
   carrier.DestroyNow();
   EXPECT_EQ(reach(), 0);
+}
+
+// Boxes that share a place are met in the order in which each was first enabled, once each, however often that was.
+TEST_F(PhysicsTest, ManyBoxesComeAtOnceAndEachIsMetOnceInTheOrderOfItsFirstEnabling) {
+  const Template tree(Json::Parse(
+      fmt::format(R"({{"children": [{}]}})",
+                  fmt::join(std::vector<std::string>(kBoxes, R"({"position": [0, 0, 5], "SolidBox": {}})"), ", "))));
+  const auto start = std::chrono::steady_clock::now();
+  Node& boxes = tree.Spawn();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
+  boxes.Child(0).SetActive(false);
+  boxes.Child(0).SetActive(true);
+  boxes.SetActive(false);
+  boxes.SetActive(true);
+  const std::vector<RayHit> hits = Physics::RayAll(Vec3(0), kAxisZ, 10);
+  ASSERT_EQ(hits.size(), kBoxes);
+  for (int i = 0; i < kBoxes; i += kBoxes / 8) EXPECT_EQ(hits[i].node, &boxes.Child(i)) << i;
+  EXPECT_EQ(Physics::Ray(Vec3(0), kAxisZ, 10)->node, &boxes.Child(0));
 }
 
 TEST_F(PhysicsTest, TheMoverSlidesAlongAWallAndNeverThroughIt) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <tiny_gltf.h>
 
+#include <chrono>
 #include <cstring>
 #include <numeric>
 #include <set>
@@ -34,6 +35,15 @@ constexpr int kSkinJoints = 128;
 constexpr int kSamplerKeys = 4096;
 constexpr int kWearersInBudget = 128;
 constexpr int kChannelsInBudget = 256;
+// The joints that a model's skins may hold in all, beside as many nodes as a large template holds; and parts of a
+// model that a template's renderers name.
+constexpr int kJoints = 16'384;
+constexpr int kNodes = 100'000;
+// Parts of one skin below one node, which read their tree's names once for all of them.
+constexpr int kWearers = 100;
+constexpr int kParts = 100'000;
+// Far longer than finding a skin's joints or a model's parts takes, and far shorter than a search for each.
+constexpr auto kMoment = std::chrono::seconds(4);
 // The longest name of a part, and how deep in its model it may lie.
 constexpr size_t kLongestName = 1024;
 constexpr int kDeepest = 1024;
@@ -338,6 +348,38 @@ TEST_F(Drawing, ABentModelShowsThroughInTheShapeOfThisFrame) {
   EXPECT_THAT(At(0.5f, 0), Looks(Color{0.5f, 1, 0.5f}));
   EXPECT_THAT(At(1.5f, 0), Looks(kWhite));
   EXPECT_THAT(At(2.5f, 0), Looks(kBlack));
+}
+
+// A skin's joints are the first nodes of their names below the renderer's parent, parents first and the parent
+// itself first of all, found at once among many, for one renderer or many. Where there is none, the part stays where
+// its node is.
+TEST_F(Drawing, ASkinIsBentByTheFirstNodesOfItsJointsNamesFoundAtOnce) {
+  Assets::Provide(ModelData::kKind, {"worn", "worn.gltf", WornGltf(kJoints, 1)});
+  const std::string body = R"({"name": "body", "MeshRenderer": {"model": "worn", "part": "node0", "tint": "#0000ff"}})";
+  const std::string many = fmt::format("{}", fmt::join(std::vector<std::string>(kNodes, R"({"name": "n"})"), ", "));
+  const std::string bodies = fmt::format("{}", fmt::join(std::vector(kWearers, body), ", "));
+  const struct {
+    std::string tree;
+    float left;  // Where the plate begins, which is 2 wide.
+  } cases[] = {
+      {R"({"children": [{"name": "a", "children": [{"name": "bone", "position": [-2, 0, 0]}]},
+        {"name": "bone", "position": [2, 0, 0]}, BODY]})",
+       -2},
+      {R"({"name": "bone", "position": [-2, 0, 0], "children": [{"name": "bone", "position": [4, 0, 0]}, BODY]})", -2},
+      {R"({"children": [MANY, {"name": "bone", "position": [2, 0, 0]}, BODIES]})", 2},
+      {R"({"children": [MANY, BODY]})", 0},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Node& tree = Spawn(ReplaceAll(ReplaceAll(ReplaceAll(cases[i].tree, "BODIES", bodies), "BODY", body), "MANY", many));
+    const auto start = std::chrono::steady_clock::now();
+    Shoot();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment) << i;
+    for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
+      const bool within = x > cases[i].left && x < cases[i].left + 2;
+      EXPECT_THAT(At(x, 0), Looks(within ? kBlue : kBlack)) << i << " at " << x;
+    }
+    tree.DestroyNow();
+  }
 }
 
 TEST_F(Drawing, ACrowdOfOneKindTakesOneCallAndEachPlaysItsOwnRows) {
@@ -750,6 +792,35 @@ TEST(ModelFiles, WhatManyNodesDrawIsReadOnceForAllOfThem) {
   const auto half_bent = Assets::Require<ModelData>("half_bent");
   EXPECT_EQ(half_bent->parts[0].mesh->influences.size(), 6);
   EXPECT_TRUE(half_bent->parts[2].mesh->influences.empty());
+}
+
+// A renderer's part is the first of its name, found at once among the many parts of a model.
+TEST(ModelFiles, APartIsTheFirstOfItsNameFoundAtOnceAmongMany) {
+  const Engine engine;
+  const auto model_of = [](const std::vector<std::string>& names) {
+    std::vector<std::string> nodes;
+    for (const std::string& name : names) nodes.push_back(fmt::format(R"({{"name": "{}"}})", name));
+    std::vector<int> scene(names.size());
+    std::iota(scene.begin(), scene.end(), 0);
+    return fmt::format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [{}]}}], "nodes": [{}]}})",
+                       fmt::join(scene, ", "), fmt::join(nodes, ", "));
+  };
+  Assets::Provide(ModelData::kKind,
+                  {"twice", "twice.gltf", ReplaceAll(model_of({"body", "x", "body", "y"}), R"({"name": "y"})", "{}")});
+  const auto twice = Assets::Require<ModelData>("twice");
+  for (const auto& [name, part] : std::vector<std::pair<std::string_view, int>>{
+           {"body", 0}, {"x", 1}, {"node3", 3}, {"bod", -1}, {"bodyx", -1}, {"", -1}}) {
+    EXPECT_EQ(twice->FindPart(name), part) << name;
+  }
+
+  std::vector<std::string> names;
+  for (int part = 0; part < kParts; ++part) names.push_back(fmt::format("p{}", part % (kParts / 2)));
+  Assets::Provide(ModelData::kKind, {"many", "many.gltf", model_of(names)});
+  const auto many = Assets::Require<ModelData>("many");
+  const auto start = std::chrono::steady_clock::now();
+  for (int find = 0; find < kParts; ++find)
+    ASSERT_EQ(many->FindPart(fmt::format("p{}", kParts / 2 - 1)), kParts / 2 - 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
 }
 
 TEST(ModelFiles, ANaNInAVertexColourIsTakenAsZero) {

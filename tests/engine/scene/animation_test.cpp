@@ -1,13 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/platform/engine.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/template.h"
+#include "support/errors.h"
 
 namespace engine {
 namespace {
+
+// Far longer than binding a controller's targets takes, and far shorter than a search of the tree for each would take.
+constexpr auto kMoment = std::chrono::seconds(4);
+// A controller's targets among many more children of its node.
+constexpr int kTargets = 30'000;
+constexpr int kChildren = 100'000;
+// Animators one inside another as deep as a template's JSON may nest them.
+constexpr int kNestedAnimators = 90;
 
 class Playing : public testing::Test {
  protected:
@@ -93,6 +104,108 @@ TEST_F(Playing, ParametersChooseEachLayersStateAndEventsFireOnceALap) {
   Run(1);
   EXPECT_EQ(counter.count, 4);
   EXPECT_EQ(heights(), Vec2(0, 1));
+}
+
+// Each track moves the node that its path names: a child by that path first, through the first child of each name;
+// else the first node of that whole name at any depth, parents first, the animator's own node included.
+TEST_F(Playing, ATrackMovesTheFirstNodeOfItsNameChildrenFirst) {
+  const struct {
+    std::string_view target;
+    std::string_view children;
+    std::string_view moved;  // The tag of the node that the track moves; none where it is missing.
+  } cases[] = {
+      {"x", R"({"name": "a", "children": [{"name": "x"}]}, {"name": "x", "tag": "moved"}, {"name": "x"})", "moved"},
+      {"x", R"({"name": "a", "children": [{"name": "x", "tag": "moved"}]}, {"name": "b", "children": [{"name": "x"}]})",
+       "moved"},
+      {"top", R"({"name": "a", "children": [{"name": "top"}]})", "top"},
+      {"a/x",
+       R"({"name": "a", "children": [{"name": "x", "tag": "moved"}]}, {"name": "a", "children": [{"name": "x"}]})",
+       "moved"},
+      {"a/x", R"({"name": "a"}, {"name": "a", "children": [{"name": "x"}]},
+        {"name": "b", "children": [{"name": "a/x", "tag": "moved"}]})",
+       "moved"},
+      {"a/x", R"({"name": "a"}, {"name": "a", "children": [{"name": "x"}]})", ""},
+  };
+  AllowError("has no node \"a/x\" to animate");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Node& top = Spawn(fmt::format(
+        R"({{"name": "top", "tag": "top", "children": [{}], "Animator": {{"clips": {{"up": {{"{}.move": [[0, 1]]}}}},
+        "default": "up"}}}})",
+        cases[i].children, cases[i].target));
+    Run(0.01f);
+    std::vector<std::string> moved;
+    for (const Node* node : top.Tree()) {
+      if (node->LocalPosition().y != 0) moved.push_back(node->Tag());
+    }
+    EXPECT_EQ(moved, cases[i].moved.empty() ? std::vector<std::string>() : std::vector{std::string(cases[i].moved)})
+        << i;
+    EXPECT_EQ(Logged("has no node \"a/x\" to animate"), cases[i].moved.empty()) << i;
+    top.DestroyNow();
+  }
+}
+
+// The targets of a controller among many more children of its node, all found or each missing.
+std::string ManyTargets(std::string_view named) {
+  std::vector<std::string> children(kChildren - kTargets, R"({"name": "n"})");
+  std::vector<std::string> clips;
+  std::vector<std::string> layers;
+  // Clips of a thousand tracks each, which a JSON object holds in little time, each played on a layer of its own.
+  constexpr int kTracks = 1000;
+  for (int clip = 0; clip < kTargets / kTracks; ++clip) {
+    std::vector<std::string> tracks;
+    for (int target = clip * kTracks; target < (clip + 1) * kTracks; ++target) {
+      children.push_back(fmt::format(R"({{"name": "{}{}"}})", named, target));
+      tracks.push_back(fmt::format(R"("t{}.move": [[0, 1]])", target));
+    }
+    clips.push_back(fmt::format(R"("c{}": {{{}}})", clip, fmt::join(tracks, ", ")));
+    layers.push_back(fmt::format(R"({{"states": [{{"name": "c{}", "when": ""}}]}})", clip));
+  }
+  return fmt::format(R"({{"children": [{}], "Animator": {{"clips": {{{}}}, "layers": [{}]}}}})",
+                     fmt::join(children, ", "), fmt::join(clips, ", "), fmt::join(layers, ", "));
+}
+
+// Animators one inside another, as deep as a template may nest them, each of which moves its first child, "t", above
+// many more nodes.
+std::string NestedAnimators() {
+  std::string tree =
+      fmt::format(R"({{"children": [{}]}})", fmt::join(std::vector<std::string>(kChildren, R"({"name": "n"})"), ", "));
+  for (int depth = 0; depth < kNestedAnimators; ++depth) {
+    tree = fmt::format(
+        R"({{"Animator": {{"clips": {{"up": {{"t.move": [[0, 1]]}}}}, "default": "up"}}, "children": [{{"name": "t"}}, {}]}})",
+        tree);
+  }
+  return tree;
+}
+
+// A controller may have as many targets as its node has children, and animators may hold one another: their targets
+// are found, or each logged as missing, at once.
+TEST_F(Playing, ManyTargetsAreFoundAmongManyNodesAtOnce) {
+  ExpectError("to animate");
+  const struct {
+    std::string tree;
+    int moved;
+    int missing;
+  } cases[] = {
+      {ManyTargets("t"), kTargets, 0},
+      {ManyTargets("u"), 0, kTargets},
+      {NestedAnimators(), kNestedAnimators, 0},
+  };
+  const auto missing = [] {
+    return std::ranges::count_if(LogLines(), [](const std::string& line) { return line.ends_with("to animate"); });
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Node& top = Spawn(cases[i].tree);
+    const auto missing_before = missing();
+    const auto start = std::chrono::steady_clock::now();
+    Run(0.01f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment) << i;
+    const std::vector<Node*> nodes = top.Tree();
+    EXPECT_EQ(std::ranges::count_if(nodes, [](const Node* node) { return node->LocalPosition().y > 0; }),
+              cases[i].moved)
+        << i;
+    EXPECT_EQ(missing() - missing_before, cases[i].missing) << i;
+    top.DestroyNow();
+  }
 }
 
 TEST_F(Playing, ParticlesFollowTheirRootThroughPauseStopAndReplay) {

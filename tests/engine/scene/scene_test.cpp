@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/clock.h"
 #include "engine/core/inbox.h"
 #include "engine/platform/engine.h"
@@ -15,6 +17,11 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Far longer than reading a template of many references takes, and far shorter than a search of the tree for each.
+constexpr auto kMoment = std::chrono::seconds(4);
+constexpr int kReferences = 30'000;
+constexpr int kNodes = 100'000;
 
 std::vector<std::string> events;
 
@@ -191,6 +198,49 @@ TEST_F(SceneTest, ABrokenTemplateGivesOneMessageWithItsFileName) {
     Assets::Provide(Template::kKind, {"x", "x.json", text});
     ExpectError("x.json: " + message);
     EXPECT_FALSE(Assets::Load<Template>("x"));
+  }
+}
+
+// A reference names a child by its path, through the first child of each name; else a node below whose name is the
+// path's first, and then one anywhere in the template, each time the first parents first.
+TEST_F(SceneTest, AReferenceFindsTheFirstNodeOfItsNameNearestFirst) {
+  const struct {
+    std::string_view reference;
+    std::string_view children;  // Of the top; the node named "from" refers, and the one tagged "found" is meant.
+  } cases[] = {
+      {"x",
+       R"({"name": "from", "children": [{"name": "a", "children": [{"name": "x"}]}, {"name": "x", "tag": "found"}]})"},
+      {"x", R"({"name": "a", "children": [{"name": "x", "tag": "found"}]}, {"name": "x"}, {"name": "from"})"},
+      {"x",
+       R"({"name": "x"}, {"name": "from", "children": [{"name": "a", "children": [{"name": "x", "tag": "found"}]}]})"},
+      {"a/x", R"({"name": "a", "children": [{"name": "b", "children": [{"name": "x"}]}, {"name": "x", "tag": "found"},
+        {"name": "x"}]}, {"name": "a", "children": [{"name": "x"}]}, {"name": "from"})"},
+      {"a/x",
+       R"({"name": "b", "children": [{"name": "a/x"}]}, {"name": "a", "children": [{"name": "x", "tag": "found"}]},
+        {"name": "from"})"},
+      {"../x", R"({"name": "x"}, {"name": "b", "children": [{"name": "from"}, {"name": "x", "tag": "found"}]})"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string children(cases[i].children);
+    children.insert(children.find(R"("name": "from")") + 14, fmt::format(R"(, "Witness": "{}")", cases[i].reference));
+    const Template tree(Json::Parse(fmt::format(R"({{"name": "top", "children": [{}]}})", children)));
+    const Node* found = Require(tree.Root().FindBelow<Witness>(), "the witness").friend_node.Get();
+    EXPECT_EQ(Require(found, "the node found").Tag(), "found") << i;
+  }
+}
+
+// Many nodes of a large template may refer to one far from them: the template still reads at once.
+TEST_F(SceneTest, ManyReferencesToAFarNodeReadAtOnce) {
+  std::vector<std::string> children(kReferences, R"({"name": "near", "Witness": "far"})");
+  children.resize(kNodes, R"({"name": "between"})");
+  children.emplace_back(R"({"name": "far"})");
+  const Json json = Json::Parse(fmt::format(R"({{"children": [{}]}})", fmt::join(children, ", ")));
+  const auto start = std::chrono::steady_clock::now();
+  const Template tree(json);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
+  const Node& far = tree.Root().Child("far");
+  for (int i = 0; i < kReferences; i += kReferences / 8) {
+    EXPECT_EQ(tree.Root().Child(i).Get<Witness>().friend_node.Get(), &far) << i;
   }
 }
 
