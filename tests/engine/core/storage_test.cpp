@@ -566,7 +566,11 @@ TEST_F(Storage, AStoreIsSetAsideWithItsLogAsTheyWere) {
         << damage.name;
     EXPECT_EQ(LocalStore::GetText("saved", "unset"), damage.read ? "in the log" : "unset") << damage.name;
     EXPECT_EQ(LocalStore::GetText("kept", "unset"), damage.read ? "old" : "unset") << damage.name;
+    LocalStore::SetText("after", "saved");
     LocalStore::Close();
+    // The store begun in the damaged one's place is found whole, and its close moves its log into it as any whole
+    // store's does: one bit in a log that held its table and every save would lose them all.
+    EXPECT_FALSE(std::filesystem::exists(log_)) << damage.name;
     EXPECT_EQ(ListingBesideTheStore(), SetAsideAsTheyWere(file, log)) << damage.name;
     EXPECT_EQ(Checked(store_), "ok") << damage.name;
   }
