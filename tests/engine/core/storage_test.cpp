@@ -377,6 +377,18 @@ class Storage : public testing::Test {
         .Run("INSERT INTO store VALUES (?1, ?2)", {key, value});
   }
 
+  // A whole store of the key "kept", with the save "saved" left in its log, whose file `damage` then changes. Gives
+  // the bytes of the file and of its log.
+  std::pair<std::string, std::string> DamagedWithASaveInTheLog(const std::function<void(std::string&)>& damage) {
+    EmptyTheFolder();
+    Reopen();
+    LocalStore::SetText("kept", "old");
+    LocalStore::Close();
+    SaveInTheLog("saved", "in the log");
+    DamageTheFile(damage);
+    return {ReadFile(store_), ReadFile(log_)};
+  }
+
   // A game's first start that made `saves` saves, key0 on, and was killed: the table and every save lie in the log.
   void KilledFirstStart(int saves) {
     EmptyTheFolder();
@@ -551,13 +563,7 @@ TEST_F(Storage, AStoreIsSetAsideWithItsLogAsTheyWere) {
        "file is not a database; it is set aside and a new one begun", false}};
   ExpectError("store.sqlite");
   for (const Damage& damage : damages) {
-    EmptyTheFolder();
-    Reopen();
-    LocalStore::SetText("kept", "old");
-    LocalStore::Close();
-    SaveInTheLog("saved", "in the log");
-    DamageTheFile(damage.make);
-    const std::string file = ReadFile(store_), log = ReadFile(log_);
+    const auto [file, log] = DamagedWithASaveInTheLog(damage.make);
 
     const auto earlier = static_cast<std::ptrdiff_t>(LogLines().size());
     Reopen();
@@ -655,13 +661,7 @@ TEST_F(Storage, AKillAtAnyStepOfSettingAStoreAsideLeavesItWithItsLog) {
       for (int calls = 0; killed; ++calls) {
         const std::string name =
             fmt::format("{}, link refused with {}, killed after {} calls", damage.name, refusal, calls);
-        EmptyTheFolder();
-        Reopen();
-        LocalStore::SetText("kept", "old");
-        LocalStore::Close();
-        SaveInTheLog("saved", "in the log");
-        DamageTheFile(damage.make);
-        const std::string file = ReadFile(store_), log = ReadFile(log_);
+        const auto [file, log] = DamagedWithASaveInTheLog(damage.make);
 
         link_refusal = refusal;
         const pid_t starter = fork();
