@@ -11,5 +11,7 @@ MessageServerMail ReadMail(int id, const ReplyValue& content);
 
 // Stores the list, unread mails first, and its count.
 void SetMailList(std::vector<MessageServerMail> mails);
+// Adds the mail to the stored list as SetMailList would place it, unless a mail of its id is there already.
+void AddMail(MessageServerMail mail);
 
 }  // namespace game
