@@ -1,9 +1,40 @@
 #include "game/online/mail_list.h"
 
+#include <unordered_set>
+
+#include "engine/scene/routine.h"
 #include "game/data/profile/load_data_control.h"
 #include "game/data/profile/user_data.h"
 
 namespace game {
+namespace {
+
+// The mails that the hub has brought since the list was last put in order. They are placed at the end of the frame:
+// placing each as it comes would cost the list's length a mail, and the hub may bring thousands in a frame.
+std::vector<MessageServerMail> arrived;
+
+// As appending each and putting the list in order after each would, which moves each after every unread mail and
+// before every read one.
+void PlaceArrived() {
+  if (arrived.empty()) return;
+  std::vector<MessageServerMail>& mails = UserData::instance().m_MessageServerMailList;
+  std::unordered_set<int> known;
+  for (const MessageServerMail& mail : mails) known.insert(mail.Index);
+  for (MessageServerMail& mail : std::exchange(arrived, {})) {
+    // A pull may have brought it first, or the hub twice.
+    if (known.insert(mail.Index).second) mails.push_back(std::move(mail));
+  }
+  SetMailList(std::move(mails));
+}
+
+RoutineHandle placing;
+
+Routine PlaceAtFrameEnd() {
+  co_await EndOfFrame();
+  PlaceArrived();
+}
+
+}  // namespace
 
 MessageServerMail ReadMail(int id, const ReplyValue& content) {
   MessageServerMail mail{.Index = id, .Title = content["Title"].Text(), .Describe = content["Content"].Text()};
@@ -24,25 +55,14 @@ void SetMailList(std::vector<MessageServerMail> mails) {
   UserData::instance().m_MessageServerMailList = std::move(mails);
 }
 
-// In the list itself, read once: a copy of it for each mail that the hub brings would cost many times the list.
+void SetPulledMails(std::vector<MessageServerMail> mails) {
+  arrived.clear();
+  SetMailList(std::move(mails));
+}
+
 void AddMail(MessageServerMail mail) {
-  std::vector<MessageServerMail>& mails = UserData::instance().m_MessageServerMailList;
-  // An unread mail goes before the first read one, where every unread one is before it, as it is unless a claim's
-  // state was read in its place.
-  size_t first_read = mails.size();
-  bool in_order = !mail.IsRead;
-  for (size_t at = 0; at < mails.size(); ++at) {
-    // A pull may have brought it first.
-    if (mails[at].Index == mail.Index) return;
-    if (mails[at].IsRead) first_read = std::min(first_read, at);
-    if (!mails[at].IsRead && first_read < at) in_order = false;
-  }
-  if (!in_order) {
-    mails.push_back(std::move(mail));
-    return SetMailList(std::move(mails));
-  }
-  mails.insert(mails.begin() + static_cast<ptrdiff_t>(first_read), std::move(mail));
-  LoadDataControl::m_MailCount = Count(mails);
+  arrived.push_back(std::move(mail));
+  if (!placing.Running()) placing = Routines::Start(Owner::Forever(), PlaceAtFrameEnd());
 }
 
 }  // namespace game

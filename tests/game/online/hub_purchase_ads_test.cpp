@@ -59,8 +59,8 @@ TEST_F(Hub, RecordsMaySpanFramesOrShareOne) {
 }
 
 // A mail that the hub brings goes after every unread mail and before every read one, as the list would be rebuilt, and
-// one that is there already is not added again. Each is added in place: beside a pull as large as a reply may be, a
-// thousand mails in a frame come within a moment, where copying the list for each takes seconds.
+// one that is there already is not added again. Beside a pull as large as a reply may be, eight thousand mails in a
+// frame come within a moment, where placing each in the list as it comes takes seconds.
 TEST_F(Hub, AMailComesAfterTheUnreadOnesAtOnceBesideALargePull) {
   const auto pull = [&](int unread, int read) {
     std::vector<std::string> mails;
@@ -84,7 +84,7 @@ TEST_F(Hub, AMailComesAfterTheUnreadOnesAtOnceBesideALargePull) {
   EXPECT_THAT(MailIds(), ElementsAre(2, 3, 1));
 
   constexpr int kPulled = 80'000;
-  constexpr int kPushed = 2'000;
+  constexpr int kPushed = 8'000;
   pull(1, kPulled - 1);
   std::string pushes = MailPush(1) + MailPush(1'000'001);
   for (int id = 2; id < kPushed + 2; ++id) pushes += MailPush(id);
