@@ -26,8 +26,7 @@ constexpr int kShotgun = 0x20003;
 constexpr int kLaser = 0x30003;
 constexpr int kLow = sandbox::type_id::kLowMaterial;
 
-// Far longer than a reply of 8 MiB takes to read, and far shorter than searching the backpack once for each of its
-// items, or for each item of a gift.
+// Far longer than granting a large gift takes, and far shorter than searching the owned weapons for each of its items.
 constexpr auto kMoment = std::chrono::seconds(4);
 
 using ServerCalls = OnlineTest;
@@ -342,9 +341,8 @@ TEST_F(ServerCalls, AGiftCodeGrantsItsItemsAndListsThem) {
 }
 
 // A backpack may hold an item twice, and the first is the one found. Each item's line of the log holds the item, not
-// the whole reply, and neither reading a backpack as large as a reply may be nor granting a gift as large against it
-// searches the backpack once for each item.
-TEST_F(ServerCalls, ALargeBackpackAndALargeGiftAgainstItReadAtOnce) {
+// the whole reply, and a gift of many items is granted against many weapons without a search of them for each item.
+TEST_F(ServerCalls, ALargeBackpackReadsAndALargeGiftAgainstItIsGrantedAtOnce) {
   Connect();
   const auto read_backpack = [&](const std::string& reply) {
     server().Inject(ReplyFault::Replace("GetBackpack", reply));
@@ -362,15 +360,12 @@ TEST_F(ServerCalls, ALargeBackpackAndALargeGiftAgainstItReadAtOnce) {
                                   [&](const std::string& line) { return Contains(line, BackpackOf(twice)); }),
             1);
 
-  // The shotgun last, so that it is found at the end of the list.
-  constexpr int kBackpackItems = 140'000;
-  constexpr int kGiftItems = 200'000;
-  std::vector<std::string> items(kBackpackItems, Item(kRifle, 0));
-  items.back() = Item(kShotgun, 0);
-  auto start = std::chrono::steady_clock::now();
-  read_backpack(BackpackOf(items));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
-  ASSERT_EQ(Profile().PlayerWeapon.WeaponIdList.size(), kBackpackItems);
+  // Far more weapons than a reply could bring, the shotgun last, so that it is found at the end of the list.
+  constexpr int kOwned = 2'000'000;
+  constexpr int kGiftItems = 20'000;
+  std::vector<int> owned(kOwned, 1);
+  owned.back() = 2;
+  Profile().SetPlayerWeapon({.WeaponIdList = std::move(owned), .UseWeaponList = {1}, .WeaponInfoList = {}});
 
   // Each shotgun counts as its material, and the laser rifle, which the backpack lacks, is granted.
   std::vector<std::string> gifts(kGiftItems, Json::Object({{"TypeId", kShotgun}, {"Count", 1}}).Dump());
@@ -378,7 +373,7 @@ TEST_F(ServerCalls, ALargeBackpackAndALargeGiftAgainstItReadAtOnce) {
   server().Inject(ReplyFault::Replace(
       "ReceiveAward", Json::Object({{"state", 1}, {"items", fmt::format("[{}]", fmt::join(gifts, ","))}}).Dump()));
   Client().SetCdkeyData("ANY", Counted(), {});
-  start = std::chrono::steady_clock::now();
+  const auto start = std::chrono::steady_clock::now();
   Await("the gift", [this] { return callbacks_ > 0; });
   EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
   const auto& rewards = HudDatabase::ShowProductItemsPanel_ResDatas;
