@@ -23,27 +23,27 @@ void Receive(const BackPackData& item, const std::string& kind, int id) {
   Log::Info("添加物品成功:物品id={}物品等级={}物品品阶{}物品数量{}", item.typeId, item.level, item.quality, item.count);
 }
 
-bool ReadMaterial(WeaponMaterialData& materials, const ReplyValue& item, const std::string& reply) {
+bool ReadMaterial(WeaponMaterialData& materials, const ReplyValue& item) {
   const int type = item["typeId"].Int();
   bool found = false;
   for (const Materials& row : MaterialsTable::list) {
     if (TryParseHex(row.UID) != type) continue;
     materials.WeaponMaterialCountList.push_back(item["count"].Int());
     materials.WeaponMaterialIdList.push_back(row.Id);
-    Log::Info("BackpackData添加材料==={}", reply);
+    Log::Info("BackpackData添加材料==={}", item.Dump());
     found = true;
   }
   return found;
 }
 
-void ReadWeapon(WeaponData& weapons, const ReplyValue& item, const std::string& reply) {
+void ReadWeapon(WeaponData& weapons, const ReplyValue& item) {
   const int type = item["typeId"].Int();
   for (const Weapon& row : WeaponTable::list) {
     if (TryParseHex(row.WeaponUID) != type) continue;
     AppendWeapon(weapons, row.Id,
                  {.Level = item["level"].Int(), .Grade = item["quality"].Int(), .KillEnemyCount = item["exp"].Int()});
     if (weapons.UseWeaponList.empty()) weapons.UseWeaponList.push_back(1);
-    Log::Info("BackpackData添加武器==={}", reply);
+    Log::Info("BackpackData添加武器==={}", item.Dump());
   }
 }
 
@@ -62,7 +62,7 @@ void MyServerData::GetBackpackData() {
     WeaponData weapons;
     weapons.UseWeaponList = profile.PlayerWeapon.UseWeaponList;
     for (const ReplyValue& item : ReplyValue::Parse(text).Items()) {
-      if (!ReadMaterial(materials, item, text)) ReadWeapon(weapons, item, text);
+      if (!ReadMaterial(materials, item)) ReadWeapon(weapons, item);
     }
     profile.PlayerWeaponMaterial = std::move(materials);
     profile.PlayerWeapon = std::move(weapons);

@@ -122,12 +122,7 @@ void MyServerData::AddListenerGetMail() {
   Log::Info("AddListenerGetMail");
   Listen(*_connection, "OnReceivedMail", [](const ReplyValue& arguments) {
     Log::Info("Signlar 接收邮件 = {}", arguments[1].Text());
-    MessageServerMail mail = ReadMail(arguments[0].Int(), arguments[1].Embedded());
-    std::vector<MessageServerMail> mails = UserData::instance().m_MessageServerMailList;
-    // A pull may have brought it first.
-    if (std::ranges::find(mails, mail.Index, &MessageServerMail::Index) != mails.end()) return;
-    mails.push_back(std::move(mail));
-    SetMailList(std::move(mails));
+    AddMail(ReadMail(arguments[0].Int(), arguments[1].Embedded()));
   });
 }
 

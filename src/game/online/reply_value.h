@@ -32,6 +32,8 @@ class ReplyValue {
   ReplyValue Embedded() const { return Parse(Text()); }
   // A type id, as the identifier under which the tables know the item.
   std::string ItemId() const;
+  // Compact, whatever the value holds: for the log.
+  std::string Dump() const { return json_.Dump(); }
 
  private:
   [[noreturn]] void Reject(std::string_view problem) const;

@@ -120,7 +120,7 @@ void MyServerData::GetMailData(Done action) {
         mails.push_back(std::move(mail));
       });
     }
-    SetMailList(std::move(mails));
+    SetPulledMails(std::move(mails));
     IsMailData = true;
     action();
   });

@@ -45,6 +45,14 @@ TEST(Json, AnObjectOfManyMembersReadsAtOnceInOrderWithTheLastValueOfANameGivenTw
   EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
   EXPECT_EQ(Json::Parse(R"([{"a":1},{"a":2,"b":{"a":3}},{"b":4,"a":5,"b":6}])").Dump(),
             R"([{"a":1},{"a":2,"b":{"a":3}},{"b":6,"a":5}])");
+  // Past the members that are searched one by one, a value of a name given twice may be a list or an object, whose own
+  // names given twice are read as any object's are.
+  const std::string many = Members(20, {});
+  const std::string as_read = ReplaceAll(many, R"("3":3)", R"("3":[{"c":{}}])");
+  EXPECT_EQ(Json::Parse(many.substr(0, many.size() - 1) +
+                        R"(,"3":{"a":1,"a":[2]},"x":[{"b":1,"b":2}],"3":[{"c":1,"c":{}}],"x":{"d":{"e":1,"e":2}}})")
+                .Dump(),
+            as_read.substr(0, as_read.size() - 1) + R"(,"x":{"d":{"e":2}}})");
   const std::vector<int> again{0, 15, 16, kManyMembers / 2, 0, kManyMembers - 1, 16};
   const std::string object = Members(kManyMembers, again);
   const auto start = std::chrono::steady_clock::now();

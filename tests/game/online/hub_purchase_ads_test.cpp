@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "engine/core/json.h"
 #include "engine/net/network.h"
 #include "engine/platform/engine.h"
 #include "game/data/profile/load_data_control.h"
@@ -53,6 +56,46 @@ TEST_F(Hub, RecordsMaySpanFramesOrShareOne) {
   Hear(split.substr(20) + hub::PingRecord() + Push("Unknown", {}) + MailPush(101) + MailPush(101));
   EXPECT_EQ(LoadDataControl::m_MailCount, before + 2);
   EXPECT_TRUE(Client().IsHubConnected());
+}
+
+// A mail that the hub brings goes after every unread mail and before every read one, as the list would be rebuilt, and
+// one that is there already is not added again. Beside a pull as large as a reply may be, eight thousand mails in a
+// frame come within a moment, where placing each in the list as it comes takes seconds.
+TEST_F(Hub, AMailComesAfterTheUnreadOnesAtOnceBesideALargePull) {
+  const auto pull = [&](int unread, int read) {
+    std::vector<std::string> mails;
+    for (int i = 0; i < unread + read; ++i) {
+      mails.push_back(Json::Object({{"id", i < unread ? i + 1 : 1'000'000 + i},
+                                    {"state", i < unread ? "1" : "2"},
+                                    {"content", R"({"Title":"","Content":"","MailItems":[]})"}})
+                          .Dump());
+    }
+    server().Inject(ReplyFault::Replace("PullMail", fmt::format("[{}]", fmt::join(mails, ","))));
+    Client().GetMailData(Counted());
+    Await("the mails", [&, pulled = callbacks_ + 1] { return callbacks_ == pulled; });
+  };
+  // Where a mail's state was read as claimed in its place, the list is rebuilt.
+  pull(2, 0);
+  server().Inject(ReplyFault::Replace("GetClaimMailState", "true"));
+  Client().GetMailState(1, Counted());
+  Run(0.1f);
+  EXPECT_THAT(MailIds(), ElementsAre(1, 2));
+  Hear(MailPush(3) + MailPush(2));
+  EXPECT_THAT(MailIds(), ElementsAre(2, 3, 1));
+
+  constexpr int kPulled = 80'000;
+  constexpr int kPushed = 8'000;
+  pull(1, kPulled - 1);
+  std::string pushes = MailPush(1) + MailPush(1'000'001);
+  for (int id = 2; id < kPushed + 2; ++id) pushes += MailPush(id);
+  const auto start = std::chrono::steady_clock::now();
+  Hear(pushes);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  const std::vector<int> ids = MailIds();
+  ASSERT_EQ(ids.size(), kPulled + kPushed);
+  EXPECT_EQ(LoadDataControl::m_MailCount, kPulled + kPushed);
+  for (int at = 0; at < kPushed + 1; ++at) ASSERT_EQ(ids[at], at + 1);
+  EXPECT_EQ(ids[kPushed + 1], 1'000'001);
 }
 
 TEST_F(Hub, ABrokenStreamEndsTheConnectionButLeavesTheFlagUp) {

@@ -20,6 +20,12 @@ class OnlineTest : public GameTest {
 
   static MyServerData& Client() { return MyServerData::instance(); }
   static UserData& Profile() { return UserData::instance(); }
+  // The ids of the profile's mails, in order.
+  static std::vector<int> MailIds() {
+    std::vector<int> ids;
+    for (const MessageServerMail& mail : Profile().m_MessageServerMailList) ids.push_back(mail.Index);
+    return ids;
+  }
 
   // A callback that counts its runs.
   Callback<> Counted() {

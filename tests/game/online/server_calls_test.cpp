@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/platform/host_bridge.h"
@@ -19,14 +23,20 @@ using testing::IsEmpty;
 
 constexpr int kRifle = 0x10003;
 constexpr int kShotgun = 0x20003;
+constexpr int kLaser = 0x30003;
 constexpr int kLow = sandbox::type_id::kLowMaterial;
+
+// Far longer than granting a large gift takes, and far shorter than searching the owned weapons for each of its items.
+constexpr auto kMoment = std::chrono::seconds(4);
 
 using ServerCalls = OnlineTest;
 
-std::vector<int> MailIds() {
-  std::vector<int> ids;
-  for (const MessageServerMail& mail : UserData::instance().m_MessageServerMailList) ids.push_back(mail.Index);
-  return ids;
+// A backpack reply of the items, each a JSON object.
+std::string BackpackOf(const std::vector<std::string>& items) { return fmt::format("[{}]", fmt::join(items, ",")); }
+
+std::string Item(int type, int level_or_count) {
+  return fmt::format(R"({{"typeId":{},"level":{},"quality":3,"count":{},"exp":0}})", type, level_or_count,
+                     level_or_count);
 }
 
 TEST_F(ServerCalls, TheLoginStartsSevenFetchesAndLogsNoToken) {
@@ -328,6 +338,49 @@ TEST_F(ServerCalls, AGiftCodeGrantsItsItemsAndListsThem) {
   EXPECT_THAT(Profile().PlayerWeapon.WeaponIdList, ElementsAre(1, 2));
   EXPECT_EQ(Profile().PlayerWeaponMaterial.CountOf(1), 3);
   EXPECT_EQ(ServerUserData::Gold, gold + 50);
+}
+
+// A backpack may hold an item twice, and the first is the one found. Each item's line of the log holds the item, not
+// the whole reply, and a gift of many items is granted against many weapons without a search of them for each item.
+TEST_F(ServerCalls, ALargeBackpackReadsAndALargeGiftAgainstItIsGrantedAtOnce) {
+  Connect();
+  const auto read_backpack = [&](const std::string& reply) {
+    server().Inject(ReplyFault::Replace("GetBackpack", reply));
+    MyServerData::IsBackPackData = false;
+    Client().GetBackpackData();
+    Await("the backpack", [] { return MyServerData::IsBackPackData; });
+  };
+  const std::vector<std::string> twice{Item(kRifle, 3), Item(kLow, 4), Item(kRifle, 5), Item(kLow, 9)};
+  const size_t lines = LogLines().size();
+  read_backpack(BackpackOf(twice));
+  EXPECT_THAT(Profile().PlayerWeapon.WeaponIdList, ElementsAre(1, 1));
+  EXPECT_EQ(Profile().PlayerWeapon.Info(1).Level, 3);
+  EXPECT_EQ(Profile().PlayerWeaponMaterial.CountOf(1), 4);
+  ASSERT_EQ(std::ranges::count_if(LogLines().begin() + static_cast<ptrdiff_t>(lines), LogLines().end(),
+                                  [&](const std::string& line) { return Contains(line, BackpackOf(twice)); }),
+            1);
+
+  // Far more weapons than a reply could bring, the shotgun last, so that it is found at the end of the list.
+  constexpr int kOwned = 2'000'000;
+  constexpr int kGiftItems = 20'000;
+  std::vector<int> owned(kOwned, 1);
+  owned.back() = 2;
+  Profile().SetPlayerWeapon({.WeaponIdList = std::move(owned), .UseWeaponList = {1}, .WeaponInfoList = {}});
+
+  // Each shotgun counts as its material, and the laser rifle, which the backpack lacks, is granted.
+  std::vector<std::string> gifts(kGiftItems, Json::Object({{"TypeId", kShotgun}, {"Count", 1}}).Dump());
+  gifts.back() = Json::Object({{"TypeId", kLaser}, {"Count", 1}}).Dump();
+  server().Inject(ReplyFault::Replace(
+      "ReceiveAward", Json::Object({{"state", 1}, {"items", fmt::format("[{}]", fmt::join(gifts, ","))}}).Dump()));
+  Client().SetCdkeyData("ANY", Counted(), {});
+  const auto start = std::chrono::steady_clock::now();
+  Await("the gift", [this] { return callbacks_ > 0; });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kMoment);
+  const auto& rewards = HudDatabase::ShowProductItemsPanel_ResDatas;
+  ASSERT_EQ(rewards.size(), kGiftItems);
+  using enum OutcomeItemType;
+  EXPECT_EQ(rewards.front(), (OutcomeItemData{WepMat0, 2}));
+  EXPECT_EQ(rewards.back(), (OutcomeItemData{Weapon, 3}));
 }
 
 TEST_F(ServerCalls, TheAccountSwitchWorksThereAndBack) {

@@ -1,15 +1,21 @@
 #include "game/data/profile/inventory.h"
 
 namespace game {
-namespace {
 
-std::optional<int> PositionOf(const std::vector<int>& ids, int id) {
-  const auto found = std::find(ids.begin(), ids.end(), id);
-  if (found == ids.end()) return std::nullopt;
-  return static_cast<int>(found - ids.begin());
+std::optional<int> FirstPlaces::Of(const std::vector<int>& ids, int id) const {
+  // A list that is not the one read, or is shorter than it was, may hold anything.
+  if (ids.data() != read_ || ids.size() < count_) Forget();
+  for (read_ = ids.data(); count_ < ids.size(); ++count_) first_.try_emplace(ids[count_], static_cast<int>(count_));
+  const auto found = first_.find(id);
+  if (found == first_.end()) return std::nullopt;
+  return found->second;
 }
 
-}  // namespace
+void FirstPlaces::Forget() const {
+  read_ = nullptr;
+  count_ = 0;
+  first_.clear();
+}
 
 void WeaponData::Init() {
   for (size_t i = WeaponInfoList.size(); i < WeaponIdList.size(); ++i) {
@@ -23,10 +29,10 @@ void WeaponData::AddWeapon(int id) {
   Init();
 }
 
-bool WeaponData::Owns(int id) const { return PositionOf(WeaponIdList, id).has_value(); }
+bool WeaponData::Owns(int id) const { return places.Of(WeaponIdList, id).has_value(); }
 
 WeaponInfo* WeaponData::FindInfo(int id) {
-  const auto position = PositionOf(WeaponIdList, id);
+  const auto position = places.Of(WeaponIdList, id);
   return position ? &At(WeaponInfoList, *position) : nullptr;
 }
 
@@ -37,12 +43,12 @@ WeaponInfo& WeaponData::Info(int id) {
 }
 
 int WeaponMaterialData::CountOf(int id) const {
-  const auto position = PositionOf(WeaponMaterialIdList, id);
+  const auto position = places.Of(WeaponMaterialIdList, id);
   return position ? At(WeaponMaterialCountList, *position) : 0;
 }
 
 void WeaponMaterialData::Add(int id, int count) {
-  if (const auto position = PositionOf(WeaponMaterialIdList, id)) {
+  if (const auto position = places.Of(WeaponMaterialIdList, id)) {
     int& held = At(WeaponMaterialCountList, *position);
     held = Saturate(int64_t{held} + count);
     return;

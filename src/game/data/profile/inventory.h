@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "game/common.h"
 #include "game/data/fields.h"
@@ -27,6 +30,28 @@ inline constexpr int kSsr = 5;
 inline constexpr int kUr = 6;
 }  // namespace grade
 
+// The first place of each id in a list of ids, for a list that a reply may make long and that is asked of once for
+// each of many items: the places are found in one pass, and a list that has grown at its end is read from where the
+// pass stopped. A record's copy starts afresh, as does a list that is no longer the one that was read.
+class FirstPlaces {
+ public:
+  FirstPlaces() = default;
+  FirstPlaces(const FirstPlaces& /*other*/) {}
+  FirstPlaces& operator=(const FirstPlaces& /*other*/) {
+    Forget();
+    return *this;
+  }
+
+  std::optional<int> Of(const std::vector<int>& ids, int id) const;
+
+ private:
+  void Forget() const;
+
+  mutable const int* read_ = nullptr;  // The list's elements as they were read.
+  mutable size_t count_ = 0;           // How many of them.
+  mutable std::unordered_map<int, int> first_;
+};
+
 struct WeaponInfo {
   int Id = 0;
   int Level = 0;
@@ -36,6 +61,7 @@ struct WeaponInfo {
   JSON_FIELDS(Id, Level, Grade, KillEnemyCount)
 };
 
+// Each list grows at its end, and is replaced only with its record.
 struct WeaponData {
   std::vector<int> WeaponIdList;           // in the order received
   std::vector<int> UseWeaponList;          // [0] is the equipped weapon
@@ -54,8 +80,11 @@ struct WeaponData {
   WeaponInfo& Info(int id);
 
   JSON_FIELDS(WeaponIdList, UseWeaponList, WeaponInfoList)
+
+  FirstPlaces places;  // Of WeaponIdList.
 };
 
+// As WeaponData's lists.
 struct WeaponMaterialData {
   std::vector<int> WeaponMaterialIdList;
   std::vector<int> WeaponMaterialCountList;  // parallel
@@ -65,6 +94,8 @@ struct WeaponMaterialData {
   void Add(int id, int count);
 
   JSON_FIELDS(WeaponMaterialIdList, WeaponMaterialCountList)
+
+  FirstPlaces places;  // Of WeaponMaterialIdList.
 };
 
 // One item as the server's backpack calls carry it.
