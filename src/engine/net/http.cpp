@@ -18,6 +18,8 @@ namespace {
 
 constexpr long kBufferBytes = 256L * 1024;
 constexpr int kFirstFailureStatus = 400;
+// Each transfer under way holds a connection and the library's buffers; the rest wait their turn in order.
+constexpr int kMostUnderWay = 16;
 
 CURLM* Multi() {
   static CURLM* const multi = [] {
@@ -30,20 +32,24 @@ CURLM* Multi() {
 class Transfer {
  public:
   explicit Transfer(HttpRequest request) : request_(std::move(request)) { RenewDeadline(); }
-  ~Transfer() {
-    if (easy_) curl_multi_remove_handle(Multi(), easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
-  }
+  ~Transfer() { Release(); }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
   const Pending<HttpReply>& result() const { return result_; }
   bool Ended() const { return reply_.has_value(); }
   bool Unwanted() const { return !easy_ && !Ended() && !request_.owner.Alive(); }
+  bool UnderWay() const { return easy_ && !Ended(); }
+  bool Waiting() const { return !easy_ && !Ended(); }
 
-  void Start() {
-    if (easy_ || Ended()) return;
+  // One that could not start in its first frame has its time counted from when it does.
+  void Start(bool room) {
+    if (!Waiting()) return;
+    if (!room) {
+      waited_ = true;
+      return;
+    }
+    if (waited_) RenewDeadline();
     if (!request_.IsWellFormed()) return Abandon("Malformed address or header");
     CURLM* multi = Multi();
     easy_ = curl_easy_init();
@@ -62,12 +68,16 @@ class Transfer {
     if (code != CURLE_OK) return Abandon(curl_easy_strerror(code));
     const int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
     reply_ = {status, std::move(body_), status < kFirstFailureStatus ? "" : fmt::format("HTTP status {}", status)};
+    Release();
   }
 
-  void Abandon(std::string error) { reply_ = {.error = std::move(error)}; }
+  void Abandon(std::string error) {
+    reply_ = {.error = std::move(error)};
+    Release();
+  }
 
   void CheckDeadline() {
-    if (!Ended() && Clock::PreciseNow() >= deadline_) Abandon("The request timed out");
+    if (UnderWay() && Clock::PreciseNow() >= deadline_) Abandon("The request timed out");
   }
 
   void Deliver() {
@@ -110,6 +120,13 @@ class Transfer {
     curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
   }
 
+  // An ended transfer gives its handle back at once, so that the library no longer tends it.
+  void Release() {
+    if (easy_) curl_multi_remove_handle(Multi(), easy_);
+    curl_easy_cleanup(std::exchange(easy_, nullptr));
+    curl_slist_free_all(std::exchange(headers_, nullptr));
+  }
+
   void RenewDeadline() { deadline_ = Clock::PreciseNow() + request_.timeout_seconds; }
 
   static size_t OnBytes(char* bytes, size_t /*one*/, size_t size, void* transfer) {
@@ -129,6 +146,7 @@ class Transfer {
   Pending<HttpReply> result_;
   int64_t asked_in_frame_ = Clock::FrameNumber();
   double deadline_ = 0;
+  bool waited_ = false;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
   std::string body_;
@@ -179,9 +197,12 @@ int Http::InFlight() { return Count(transfers); }
 void Http::Poll(const LockStepPeer* peer) {
   std::erase_if(transfers, [](const auto& transfer) { return transfer->Unwanted(); });
   if (transfers.empty()) return;
+  auto under_way = std::ranges::count_if(transfers, [](const auto& transfer) { return transfer->UnderWay(); });
   for (const auto& transfer : transfers) {
-    transfer->Start();
-    if (peer) WaitFor(*transfer, *peer);
+    const bool was_under_way = transfer->UnderWay();
+    transfer->Start(under_way < kMostUnderWay);
+    if (peer && transfer->UnderWay()) WaitFor(*transfer, *peer);
+    under_way += int{transfer->UnderWay()} - int{was_under_way};
   }
   Work();
   for (auto& transfer : transfers) {

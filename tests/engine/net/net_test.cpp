@@ -151,6 +151,33 @@ TEST_F(Net, SilenceEndsByTheFrameClock) {
   EXPECT_THAT(error, HasSubstr("timed out"));
 }
 
+int OpenFiles() { return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})); }
+
+// A reply may grant a great many items, each with a request of its own; they go out a few at a time, and the time of
+// one that waits counts from when it leaves.
+TEST_F(Net, ManyRequestsGoOutAFewAtATimeAndAllEnd) {
+  const Port silent;
+  const int files = OpenFiles();
+  std::vector<Pending<HttpReply>> waiting;
+  for (int i = 0; i < 200; ++i) waiting.push_back(Http::Send({.url = silent.Address("http"), .timeout_seconds = 1}));
+  const auto ended = [&] { return std::ranges::count_if(waiting, [](const auto& pending) { return pending.Done(); }); };
+  int frames = 0;
+  for (; frames < 1000 && ended() < 200; ++frames) {
+    Engine::Step(0.25f);
+    EXPECT_LE(OpenFiles() - files, 20);
+    EXPECT_EQ(Http::InFlight(), 200 - ended());
+  }
+  // A second apiece for each turn of sixteen.
+  EXPECT_GE(frames, 4 * 12);
+  EXPECT_THAT(waiting.back().Value().error, HasSubstr("timed out"));
+
+  const Port open(Answering("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"));
+  std::vector<Pending<HttpReply>> answered;
+  for (int i = 0; i < 200; ++i) answered.push_back(Http::Send({.url = open.Address("http")}));
+  Until([&] { return Http::InFlight() == 0; });
+  EXPECT_TRUE(std::ranges::all_of(answered, [](const auto& pending) { return pending.Value().body == "ok"; }));
+}
+
 // A tap is routed before the network is polled, so what it asks for must still wait for the next frame.
 class NetFromATap : public UiFixture {};
 
